@@ -1,0 +1,33 @@
+#pragma once
+// TToFont: a font object of the design that the dialog and its controls refer to.
+#include "model/component.h"
+#include "model/values.h"
+
+namespace dd {
+
+class TToFont : public Component {
+    Q_OBJECT
+    Q_CLASSINFO("PreName", "Font")
+    Q_PROPERTY(QString Script READ script)
+    Q_PROPERTY(QString PreName READ preName)
+    Q_PROPERTY(dd::Font Font READ font WRITE setFont)
+public:
+    explicit TToFont(DesignRoot *root);
+
+    // Reading the font refreshes the look of every component that uses it.
+    dd::Font font() const;
+    void setFont(const dd::Font &font) { assign(m_font, font, "Font"); }
+    // The font object itself, without the refresh.
+    const dd::Font &fontValue() const { return m_font; }
+
+    // The font's creation statement (written by the ADVPL generator).
+    QString script() const;
+
+    bool isReferenceTarget() const override { return true; }
+
+private:
+    void refreshUsers() const;
+    mutable dd::Font m_font;
+};
+
+} // namespace dd
