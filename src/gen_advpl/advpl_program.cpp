@@ -109,7 +109,7 @@ void appendBannered(QStringList &program, const QString &title, const QStringLis
 
 QStringList ProgramBuilder::assemble()
 {
-    sortLinesIgnoringCase(m_variableDeclarations);
+    sortStatementsIgnoringCase(m_variableDeclarations);
 
     const QStringList setPrvt = setPrvtLines(m_objectNames);
     QStringList program;

@@ -2,6 +2,7 @@
 
 #include "gen_advpl/formatting.h"
 #include "model/containers.h"
+#include "model/data_controls.h"
 #include "model/dialog.h"
 #include "model/text_controls.h"
 
@@ -27,9 +28,13 @@ int leftValue(const Control &control, int offset)
     return halved(control.left() + (group ? group->left() : 0)) + offset;
 }
 
+bool takesCorners(const Control &control) { return qobject_cast<const TTMsSelect *>(&control) != nullptr; }
+
 int heightValue(const Control &control)
 {
     int height = halved(control.height());
+    if (takesCorners(control))
+        return topValue(control, 0) + height;
     if (qobject_cast<const TTGet *>(&control))
         height -= 2;
     else if (qobject_cast<const TTMSDialog *>(&control))
@@ -37,7 +42,11 @@ int heightValue(const Control &control)
     return height;
 }
 
-int widthValue(const Control &control, int offset) { return halved(control.width()) + offset; }
+int widthValue(const Control &control, int offset)
+{
+    const int width = halved(control.width()) + offset;
+    return takesCorners(control) ? leftValue(control, 0) + width : width;
+}
 
 } // namespace
 

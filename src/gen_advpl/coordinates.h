@@ -14,7 +14,8 @@ int halved(int pixels);
 // added before halving.
 QString controlTop(const Control &control, int offset = 0);
 QString controlLeft(const Control &control, int offset = 0);
-// Half the height, minus 2 for a one-line get, plus 3 for the dialog.
+// Half the height, minus 2 for a one-line get, plus 3 for the dialog. A browse (TTMsSelect)
+// takes its corners: its height is its bottom edge and its width its right edge.
 QString controlHeight(const Control &control);
 QString controlWidth(const Control &control, int offset = 0);
 QString controlBottom(const Control &control);

@@ -2,6 +2,7 @@
 #include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
 #include "model/dialog.h"
+#include "model/enchoice_bar.h"
 
 namespace dd {
 namespace {
@@ -10,6 +11,28 @@ constexpr int kDigits = 3;
 // MSDialog takes its bottom-right corner without the frame the designer shows.
 constexpr int kCaptionHeight = 25;
 constexpr int kFrameWidth = 5;
+
+QString barButtonList(const TTEnchoiceBar &bar)
+{
+    QStringList entries;
+    for (const CollectionItem *item : bar.aButtons()->items()) {
+        const auto *button = static_cast<const TaButton *>(item);
+        entries.append(QLatin1Char('{') + quotedText(enumName(button->cBitmap())) + QLatin1Char(',')
+                       + button->bBlock() + QLatin1Char(',') + quotedText(button->cMensagem()) + QLatin1Char('}'));
+    }
+    return QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The bar is installed when the dialog is initialised, so it is a line of the dialog's own.
+QString enchoiceBarLine(const TTMSDialog &root)
+{
+    const auto *bar = qobject_cast<const TTEnchoiceBar *>(root.enchoiceBar());
+    if (!bar)
+        return {};
+    return QLatin1Char('\r') + root.name() + QLatin1String(":bInit := {||EnchoiceBar(") + root.name()
+        + QLatin1Char(',') + bar->bOk() + QLatin1Char(',') + bar->bCancela() + QLatin1Char(',')
+        + logicalText(bar->lMensApag()) + QLatin1Char(',') + barButtonList(*bar) + QLatin1String(")}");
+}
 
 } // namespace
 
@@ -34,10 +57,9 @@ QString TTMSDialog::script() const
         fontReference(oFont()),
         QStringLiteral(".T."),
     };
-    // The enchoice bar's initialisation line (when enchoiceBar() is set) joins the
-    // statement here as a follow-up line.
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := MSDialog():New( "),
-                                                            arguments, QStringLiteral(" )")));
+    const QString statement = creationStatement(*this, QStringLiteral(" := MSDialog():New( "), arguments,
+                                                QStringLiteral(" )"));
+    return wrappedInExecutionLists(*this, statement + enchoiceBarLine(*this));
 }
 
 } // namespace dd

@@ -4,8 +4,9 @@
 
 namespace dd {
 
-// Sorts ascending ignoring case, keeping equal lines in their order. Blanks and punctuation
-// come before letters, so an empty line goes to the top.
-void sortLinesIgnoringCase(QStringList &lines);
+// Sorts statements ascending by their first line ignoring case, keeping equal ones in their
+// order. Blanks and punctuation come before letters, so an empty line goes to the top. A line
+// ending in ";" continues on the next line: the continuation lines stay right after it.
+void sortStatementsIgnoringCase(QStringList &lines);
 
 } // namespace dd

@@ -4,7 +4,6 @@
 #include "model/control.h"
 
 namespace dd {
-namespace {
 
 QString executionLines(const QStringList &lines)
 {
@@ -13,8 +12,6 @@ QString executionLines(const QStringList &lines)
         text += line + QLatin1String("\r\n");
     return text;
 }
-
-} // namespace
 
 QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
                           const QString &closing)

@@ -16,6 +16,9 @@ constexpr int kNameColumn = 10;
 QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
                           const QString &closing);
 
+// The lines of an execution list, each followed by CR LF.
+QString executionLines(const QStringList &lines);
+
 // The ExecBefore lines (each followed by CR LF), the statement with its follow-up lines, a CR,
 // then the ExecAfter lines (each followed by CR LF).
 QString wrappedInExecutionLists(const Control &control, const QString &statement);

@@ -125,8 +125,12 @@ void TTMsSelect::clearMarking()
 void TTMsSelect::forgetReference(Component *gone)
 {
     DataGrid::forgetReference(gone);
-    if (m_tempTable && m_tempTable == gone)
-        assign(m_tempTable, static_cast<TTCriaTrab *>(nullptr), "TempTable");
+    if (!m_tempTable || m_tempTable != gone)
+        return;
+    assign(m_tempTable, static_cast<TTCriaTrab *>(nullptr), "TempTable");
+    // The table's function goes with the table, so the browse must not call it any more.
+    if (m_ExecBefore.removeAll(gone->name() + QStringLiteral("()")) > 0)
+        Q_EMIT propertyChanged("ExecBefore");
 }
 
 TTMsNewGetDados::TTMsNewGetDados(DesignRoot *root) : DataGrid(root) {}

@@ -28,13 +28,21 @@ void TestLineSort::sortsIgnoringCase_data()
         << QStringList{QString::fromUtf8("Private cÇão"), QString::fromUtf8("Private cçao")}
         << QStringList{QString::fromUtf8("Private cçao"), QString::fromUtf8("Private cÇão")};
     QTest::newRow("empty") << QStringList() << QStringList();
+    QTest::newRow("continuation lines follow their first line")
+        << QStringList{"Private nZ := 0", "Private aCores := {{\"a>1\",\"BR_VERDE\"}, ;",
+                       "                   {\"a>2\",\"BR_AZUL\"}, ;", "                   {\"a>3\",\"BR_PRETO\"}}",
+                       "Private cA := \"\""}
+        << QStringList{"Private aCores := {{\"a>1\",\"BR_VERDE\"}, ;", "                   {\"a>2\",\"BR_AZUL\"}, ;",
+                       "                   {\"a>3\",\"BR_PRETO\"}}", "Private cA := \"\"", "Private nZ := 0"};
+    QTest::newRow("a last line ending in a semicolon stays last of its statement")
+        << QStringList{"Private cB", "Private cA ;"} << QStringList{"Private cA ;", "Private cB"};
 }
 
 void TestLineSort::sortsIgnoringCase()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, expected);
-    sortLinesIgnoringCase(lines);
+    sortStatementsIgnoringCase(lines);
     QCOMPARE(lines, expected);
 }
 
