@@ -4,10 +4,13 @@
 #include <QMetaProperty>
 
 #include "designfile/property_kinds.h"
+#include "designfile/tree_node_data.h"
+#include "model/class_name.h"
 #include "model/class_registry.h"
 #include "model/collection.h"
 #include "model/control.h"
 #include "model/design_root.h"
+#include "model/popup_menu.h"
 
 namespace dd::designfile {
 namespace {
@@ -39,6 +42,7 @@ private:
     std::optional<QVariant> decode(const QMetaProperty &p, PropertyKind kind, const Value &value);
     bool applyToSubObject(QObject *object, const QMetaProperty &p, QStringView subName, const Value &value);
     bool applyCollection(ItemCollection *collection, const Value &value);
+    void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
     int propertyIndex(const QMetaObject *meta, QStringView name);
 
     DesignRoot &m_root;
@@ -179,6 +183,14 @@ std::optional<QStringList> linesOf(const Value &value)
     return lines;
 }
 
+// Node data in another layout, or damaged, leaves the tree without nodes.
+std::optional<QList<TreeNode>> treeNodesOf(QStringView sub, const Value &value)
+{
+    if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0 || value.kind != Kind::Binary)
+        return std::nullopt;
+    return decodeTreeNodes(value.asBytes()).value;
+}
+
 void Reader::apply(QObject *object, Component *owner, const Property &property)
 {
     const QStringView name = property.name;
@@ -197,6 +209,11 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
         if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0)
             if (auto lines = linesOf(property.value))
                 p.write(object, *lines);
+        return;
+    }
+    if (kind == PropertyKind::TreeNodes) {
+        if (auto nodes = treeNodesOf(sub, property.value))
+            p.write(object, QVariant::fromValue(*nodes));
         return;
     }
     if (kind == PropertyKind::SubObject) {
@@ -265,6 +282,19 @@ void Reader::applyRoot(const ObjectNode &node)
         readChild(child, &m_root);
 }
 
+// Only item records become items; records of other classes under a menu are skipped whole.
+void Reader::readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children)
+{
+    const QString itemClass = componentClassName(&TMenuItem::staticMetaObject);
+    for (const ObjectNode &child : children) {
+        if (child.className.compare(itemClass, Qt::CaseInsensitive) != 0)
+            continue;
+        TMenuItem *item = parent->addSubItem();
+        applyProperties(item, nullptr, child.properties);
+        readMenuItems(item, child.children);
+    }
+}
+
 Component *Reader::readChild(const ObjectNode &node, Control *parent)
 {
     const ComponentClass *cls = m_classes.find(node.className);
@@ -276,6 +306,8 @@ Component *Reader::readChild(const ObjectNode &node, Control *parent)
     m_read.append(component);
     m_root.renameOnLoad(component, node.name);
     applyProperties(component, component, node.properties);
+    if (auto *menu = qobject_cast<TTPopupMenu *>(component))
+        readMenuItems(menu->items(), node.children);
     if (auto *container = qobject_cast<Control *>(component))
         for (const ObjectNode &child : node.children)
             readChild(child, container);

@@ -3,10 +3,12 @@
 #include <QMetaProperty>
 
 #include "designfile/property_kinds.h"
+#include "designfile/tree_node_data.h"
 #include "model/class_name.h"
 #include "model/collection.h"
 #include "model/control.h"
 #include "model/design_root.h"
+#include "model/popup_menu.h"
 
 namespace dd::designfile {
 namespace {
@@ -95,6 +97,7 @@ std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVa
         return encodeCollection(qobject_cast<const ItemCollection *>(value.value<QObject *>()));
     case PropertyKind::Lines:
     case PropertyKind::SubObject:
+    case PropertyKind::TreeNodes:
     case PropertyKind::Unsupported:
         break;
     }
@@ -112,8 +115,15 @@ void appendLines(QList<Property> &out, const QString &name, const QStringList &l
     out.append({name + QStringLiteral(".Strings"), Value::list(values)});
 }
 
+void appendTreeData(QList<Property> &out, const QString &name, const QList<TreeNode> &nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    out.append({name + QStringLiteral(".Data"), Value::binary(encodeTreeNodes(nodes))});
+}
+
 // Readable and writable published properties in declaration order, base classes first; held
-// objects (fonts, string lists, collections) under their dotted paths.
+// objects (fonts, string lists, collections, tree nodes) under their dotted paths.
 void appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta,
                       const void *gadget, const QObject *object, const Component *owner)
 {
@@ -130,6 +140,10 @@ void appendProperties(QList<Property> &out, const QString &prefix, const QMetaOb
         const QVariant value = gadget ? p.readOnGadget(gadget) : p.read(object);
         if (kind == PropertyKind::Lines) {
             appendLines(out, name, value.toStringList());
+            continue;
+        }
+        if (kind == PropertyKind::TreeNodes) {
+            appendTreeData(out, name, value.value<QList<TreeNode>>());
             continue;
         }
         if (kind == PropertyKind::SubObject) {
@@ -153,6 +167,20 @@ void appendRootEvents(QList<Property> &out)
         out.append({QString::fromLatin1(event[0]), Value::identifier(QString::fromLatin1(event[1]))});
 }
 
+// A menu's items are no components: unnamed records, sub-items as their children.
+QList<ObjectNode> menuItemRecords(const TMenuItem &parent)
+{
+    QList<ObjectNode> records;
+    for (const TMenuItem *item : parent.subItems()) {
+        ObjectNode node;
+        node.className = componentClassName(item);
+        appendProperties(node.properties, QString(), item->metaObject(), nullptr, item, nullptr);
+        node.children = menuItemRecords(*item);
+        records.append(node);
+    }
+    return records;
+}
+
 ObjectNode objectRecord(const Component &component)
 {
     ObjectNode node;
@@ -165,6 +193,8 @@ ObjectNode objectRecord(const Component &component)
         if (component.iconTop() != 0)
             node.properties.append({QStringLiteral("Top"), Value::integer(component.iconTop())});
     }
+    if (const auto *menu = qobject_cast<const TTPopupMenu *>(&component))
+        node.children = menuItemRecords(*menu->items());
     if (const auto *control = qobject_cast<const Control *>(&component)) {
         for (const Control *child : control->childControls())
             if (child->root() && child->root()->indexOf(child) >= 0)

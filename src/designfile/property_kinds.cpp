@@ -34,6 +34,8 @@ PropertyKind kindOf(const QMetaProperty &property)
         return PropertyKind::Color;
     if (type == QMetaType::fromType<dd::FontCharset>())
         return PropertyKind::Charset;
+    if (type == QMetaType::fromType<QList<dd::TreeNode>>())
+        return PropertyKind::TreeNodes;
     if (type.flags() & QMetaType::PointerToQObject) {
         const QMetaObject *meta = type.metaObject();
         if (meta && meta->inherits(&ItemCollection::staticMetaObject))

@@ -4,9 +4,10 @@
 
 namespace dd::designfile {
 
+// TreeNodes: a tree control's nodes, stored as one binary value under "<name>.Data".
 enum class PropertyKind {
     Boolean, Integer, Real, Text, Lines, Enumeration, Set, Color, Charset, Reference, Collection,
-    SubObject, Unsupported
+    SubObject, TreeNodes, Unsupported
 };
 
 PropertyKind kindOf(const QMetaProperty &property);

@@ -127,6 +127,7 @@ class THTree : public OohgControl {
     Q_PROPERTY(QString bChange MEMBER m_bChange)
     Q_PROPERTY(QString bRClick MEMBER m_bRClick)
     Q_PROPERTY(bool Visible READ visible WRITE setVisible)
+    Q_PROPERTY(QList<dd::TreeNode> Items READ nodes WRITE setNodes)
 public:
     explicit THTree(DesignRoot *root);
     QString scriptAt(qsizetype componentIndex) const override;

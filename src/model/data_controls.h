@@ -279,6 +279,7 @@ class TTDbTree : public Control {
     Q_PROPERTY(QString bRClick MEMBER m_bRClick)
     Q_PROPERTY(QStringList ExecAfter MEMBER m_ExecAfter)
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
+    Q_PROPERTY(QList<dd::TreeNode> Items READ nodes WRITE setNodes)
 public:
     explicit TTDbTree(DesignRoot *root);
     QString script() const;

@@ -89,3 +89,5 @@ struct TreeNode {
 };
 
 } // namespace dd
+
+Q_DECLARE_METATYPE(dd::TreeNode)
