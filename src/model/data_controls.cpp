@@ -166,4 +166,12 @@ TTEnchoice::TTEnchoice(DesignRoot *root) : Control(root)
     m_height = 150;
 }
 
+void TTEnchoice::setCAlias(const QString &v)
+{
+    assign(m_cAlias, v.toUpper(), "cAlias");
+    if (!root() || !root()->previewsEnabled() || m_cAlias.trimmed().isEmpty())
+        return;
+    assign(m_previewFields, enchoicePreviewLayout(tableFieldLines(m_cAlias)), "Preview");
+}
+
 } // namespace dd

@@ -6,6 +6,7 @@
 
 #include "model/collection.h"
 #include "model/control.h"
+#include "model/enchoice_preview.h"
 #include "model/enums.h"
 #include "model/values.h"
 
@@ -400,8 +401,10 @@ public:
     QString varScript() const;
 
     QString cAlias() const { return m_cAlias; }
-    // Stored in upper case.
-    void setCAlias(const QString &v) { assign(m_cAlias, v.toUpper(), "cAlias"); }
+    // Stored in upper case; with previews on, the table's used fields are laid out anew.
+    void setCAlias(const QString &v);
+    // The labels and edits shown on the design surface; never saved nor generated.
+    QList<EnchoicePreviewField> previewFields() const { return m_previewFields; }
     int nReg() const { return m_nReg; }
     int nOpc() const { return m_nOpc; }
     QStringList aCpoEnch() const { return m_aCpoEnch; }
@@ -415,6 +418,7 @@ public:
 
 private:
     QString m_cAlias;
+    QList<EnchoicePreviewField> m_previewFields;
     int m_nReg = 0;
     int m_nOpc = 3;
     QStringList m_aCRA;

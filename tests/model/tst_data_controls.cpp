@@ -61,6 +61,9 @@ private Q_SLOTS:
     void usedField();
     void aliasPreviewsDictionaryColumns();
     void noPreviewWithoutDesignSurfaceOrAlias();
+    void enchoicePreviewLayout_data();
+    void enchoicePreviewLayout();
+    void enchoicePreviewWhileLoadingOnly();
 
     void tempTableAliasNeverBlank_data();
     void tempTableAliasNeverBlank();
@@ -280,6 +283,75 @@ void TestDataControls::noPreviewWithoutDesignSurfaceOrAlias()
     browse->setAlias(QStringLiteral("   "));
     QCOMPARE(lookups, 0);
     QCOMPARE(browse->columns(), titleOnly());
+}
+
+using Field = EnchoicePreviewField;
+Q_DECLARE_METATYPE(QList<EnchoicePreviewField>)
+
+void TestDataControls::enchoicePreviewLayout_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<Field>>("expected");
+    const QString used = usedFlags();
+    QTest::newRow("two narrow fields share a row")
+        << QStringList{fieldLine("Codigo", used, "006"), fieldLine("Loja", used, "002"), fieldLine("Nome", used, "030")}
+        << QList<Field>{{"Codigo      ", 5, 5, 105, 2, 60}, {"Loja        ", 400, 5, 500, 2, 32},
+                        {"Nome        ", 5, 28, 105, 25, 250}};
+    QTest::newRow("a wide field in the first column takes the row")
+        << QStringList{fieldLine("Endereco", used, "450"), fieldLine("Bairro", used, "030")}
+        << QList<Field>{{"Endereco    ", 5, 5, 105, 2, 600}, {"Bairro      ", 5, 28, 105, 25, 250}};
+    QTest::newRow("a wide field in the second column moves to a row of its own")
+        << QStringList{fieldLine("Codigo", used, "006"), fieldLine("Obs", used, "410"), fieldLine("Tipo", used, "001")}
+        << QList<Field>{{"Codigo      ", 5, 5, 105, 2, 60}, {"Obs         ", 5, 28, 105, 25, 600},
+                        {"Tipo        ", 5, 51, 105, 48, 16}};
+    QTest::newRow("unused fields are left out, a size of 1000 is capped")
+        << QStringList{fieldLine("Filial", QString(15, ' ')), fieldLine("Memo", used, "1000")}
+        << QList<Field>{{"Memo        ", 5, 5, 105, 2, 250}};
+    // The sizes are compared as text: only the first two digits decide whether a field is wide.
+    QTest::newRow("a size of 041 is not wide")
+        << QStringList{fieldLine("Codigo", used, "006"), fieldLine("Obs", used, "041")}
+        << QList<Field>{{"Codigo      ", 5, 5, 105, 2, 60}, {"Obs         ", 400, 5, 500, 2, 250}};
+    QTest::newRow("no fields") << QStringList() << QList<Field>();
+}
+
+void TestDataControls::enchoicePreviewLayout()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QList<Field>, expected);
+    QStringList asked;
+    setFieldLineSource([&](const QString &table) {
+        asked.append(table);
+        return lines;
+    });
+    TTMSDialog root;
+    root.setPreviewsEnabled(true);
+    auto *enchoice = place<TTEnchoice>(root);
+    enchoice->setCAlias(QStringLiteral("sa1"));
+    QCOMPARE(asked, QStringList{"SA1"});
+    QCOMPARE(enchoice->previewFields(), expected);
+    // The preview is the control's own: the design gains no components and the program no lines.
+    QCOMPARE(root.components().size(), 2);
+}
+
+void TestDataControls::enchoicePreviewWhileLoadingOnly()
+{
+    int lookups = 0;
+    setFieldLineSource([&lookups](const QString &) {
+        ++lookups;
+        return QStringList{fieldLine("Codigo", usedFlags())};
+    });
+    TTMSDialog root;
+    auto *enchoice = place<TTEnchoice>(root);
+    enchoice->setCAlias(QStringLiteral("SA1"));
+    QCOMPARE(lookups, 0);
+    root.setPreviewsEnabled(true);
+    root.setLoading(true);
+    enchoice->setCAlias(QStringLiteral("SA1"));
+    root.setLoading(false);
+    QCOMPARE(lookups, 1);
+    QCOMPARE(enchoice->previewFields().size(), 1);
+    enchoice->setCAlias(QStringLiteral(" "));
+    QCOMPARE(lookups, 1);
 }
 
 void TestDataControls::tempTableAliasNeverBlank_data()
