@@ -66,6 +66,12 @@ public:
 
     void forgetReference(Component *gone) override;
 
+Q_SIGNALS:
+    // A component joined the design (the views create its on-screen stand-in).
+    void componentAdded(dd::Component *component);
+    // A component is leaving the design while it is destroyed: compare the pointer only.
+    void componentRemoved(dd::Component *component);
+
 private:
     friend class Component;
     struct NumberSet {

@@ -1,0 +1,36 @@
+#pragma once
+// What the whole run shares: the script language, chosen once at start-up, and the name of
+// the design file being edited.
+#include <QString>
+
+namespace dd {
+class ClassRegistry;
+}
+
+namespace dd::gui {
+
+enum class ScriptLanguage { Advpl = 0, Oohg = 1 };
+
+class Session {
+public:
+    explicit Session(ScriptLanguage language) : m_language(language) {}
+
+    ScriptLanguage language() const { return m_language; }
+    bool isAdvpl() const { return m_language == ScriptLanguage::Advpl; }
+    // " Designer ADVPL" or " Designer OOHG": the main window's caption.
+    QString languageTitle() const;
+    // "afm" or "hfm".
+    QString designExtension() const;
+    // The component classes design files and the clipboard of this run may name.
+    const ClassRegistry &classes() const;
+
+    // The design file last opened or saved through the Save dialog; empty for a new design.
+    QString designFileName() const { return m_designFileName; }
+    void setDesignFileName(const QString &name) { m_designFileName = name; }
+
+private:
+    ScriptLanguage m_language;
+    QString m_designFileName;
+};
+
+} // namespace dd::gui
