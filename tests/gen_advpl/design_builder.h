@@ -4,6 +4,12 @@
 
 namespace testdesign {
 
+// Keeps the messages a design shows while its texts are computed.
+struct CollectedMessages : dd::MessageSink {
+    void message(const QString &text) override { messages.append(text); }
+    QStringList messages;
+};
+
 inline void shapeRoot(dd::TTMSDialog &root, const QString &name, int left, int top, int width, int height)
 {
     root.setName(name);

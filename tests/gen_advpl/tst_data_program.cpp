@@ -15,14 +15,10 @@
 
 using namespace dd;
 using testdesign::add;
+using testdesign::CollectedMessages;
 using testdesign::place;
 
 namespace {
-
-struct CollectedMessages : MessageSink {
-    void message(const QString &text) override { messages.append(text); }
-    QStringList messages;
-};
 
 // The lines between a section banner's title and the next empty line.
 QStringList section(const QStringList &program, const QString &title)

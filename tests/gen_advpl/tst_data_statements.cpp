@@ -7,14 +7,10 @@
 
 using namespace dd;
 using testdesign::add;
+using testdesign::CollectedMessages;
 using testdesign::place;
 
 namespace {
-
-struct CollectedMessages : MessageSink {
-    void message(const QString &text) override { messages.append(text); }
-    QStringList messages;
-};
 
 // Statements separate their lines with CR; execution lines end with CR LF.
 QStringList linesOf(const QString &text) { return text.split(QRegularExpression("\r\n|\r")); }
