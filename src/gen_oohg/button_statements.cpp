@@ -9,10 +9,7 @@ QString THButton::scriptAt(qsizetype componentIndex) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(30);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, quotedText(caption()));
     a.set(6, m_bAction);
     a.set(7, coordinateText(width()));
@@ -40,10 +37,7 @@ QString THCheckBox::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(27);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, quotedText(caption()));
     a.set(6, logicalText(checked()));
     a.set(9, quotedText(m_cToolTip));

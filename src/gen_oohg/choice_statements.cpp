@@ -9,10 +9,7 @@ QString THComboBox::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(32);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, coordinateText(width()));
     a.set(6, itemsText(items()));
     a.set(10, quotedText(m_cToolTip));
@@ -35,10 +32,7 @@ QString THListBox::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(27);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(7, itemsText(items()));
@@ -69,10 +63,7 @@ QString THRadioGroup::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(24);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, itemsText(items()));
     a.set(7, font.face);
     a.set(8, font.size);

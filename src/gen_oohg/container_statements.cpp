@@ -9,11 +9,8 @@ QString THFrame::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(18);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
     // The library's frame takes its row before its column.
-    a.set(3, coordinateText(top()));
-    a.set(4, coordinateText(left()));
+    a.setPlacement(*this, CoordinateOrder::TopFirst);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(7, quotedText(caption()));
@@ -34,10 +31,7 @@ QString THTab::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(26);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(7, QStringLiteral("{}"));

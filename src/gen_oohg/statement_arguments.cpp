@@ -50,6 +50,15 @@ void StatementArguments::set(int position, const QString &text)
     m_texts[position - 1] = text;
 }
 
+void StatementArguments::setPlacement(const Control &control, CoordinateOrder order)
+{
+    const bool leftFirst = order == CoordinateOrder::LeftFirst;
+    set(1, quotedText(control.name()));
+    set(2, parentName(control));
+    set(3, coordinateText(leftFirst ? control.left() : control.top()));
+    set(4, coordinateText(leftFirst ? control.top() : control.left()));
+}
+
 QString StatementArguments::statement(const Component &component, const QString &opening) const
 {
     return creationStatement(component, opening, m_texts, QStringLiteral(")"));

@@ -39,12 +39,17 @@ struct FontTexts {
 FontTexts fontTexts(const Control &control);
 FontTexts fontTexts(const Font &font, int pixelsPerInch);
 
+enum class CoordinateOrder { LeftFirst, TopFirst };
+
 // A constructor's arguments by position, counted from 1 as the library documents them;
 // positions never set stay empty, which shows as consecutive commas.
 class StatementArguments {
 public:
     explicit StatementArguments(int count);
     void set(int position, const QString &text);
+    // What every control's constructor starts with: its quoted name, its parent's name, and
+    // its position (column then row, unless the control takes its row first).
+    void setPlacement(const Control &control, CoordinateOrder order = CoordinateOrder::LeftFirst);
     // paddedName(name, 10) + opening + the arguments joined by single commas + ")".
     QString statement(const Component &component, const QString &opening) const;
 

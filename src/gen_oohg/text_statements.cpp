@@ -9,10 +9,7 @@ QString THLabel::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(31);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, quotedText(caption()));
     a.set(6, coordinateText(width()));
     a.set(7, coordinateText(height()));
@@ -45,10 +42,7 @@ QString THEditRich::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(27);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(10, quotedText(m_cToolTip));
@@ -74,10 +68,7 @@ QString THEdit::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(41);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(8, font.face);

@@ -23,10 +23,7 @@ void appendNodeLines(QString &text, const QList<TreeNode> &nodes, bool topLevel)
 QString THImage::scriptAt(qsizetype) const
 {
     StatementArguments a(17);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
-    a.set(3, coordinateText(left()));
-    a.set(4, coordinateText(top()));
+    a.setPlacement(*this);
     a.set(5, quotedText(m_cFileName));
     a.set(6, coordinateText(width()));
     a.set(7, coordinateText(height()));
@@ -41,11 +38,8 @@ QString THTree::scriptAt(qsizetype) const
 {
     const FontTexts font = fontTexts(*this);
     StatementArguments a(25);
-    a.set(1, quotedText(name()));
-    a.set(2, parentName(*this));
     // The library's tree takes its row before its column.
-    a.set(3, coordinateText(top()));
-    a.set(4, coordinateText(left()));
+    a.setPlacement(*this, CoordinateOrder::TopFirst);
     a.set(5, coordinateText(width()));
     a.set(6, coordinateText(height()));
     a.set(8, quotedText(m_cToolTip));
