@@ -1,0 +1,108 @@
+#include "app/design_host.h"
+
+#include <QWidget>
+
+#include "app/session.h"
+#include "app/surface/design_surface.h"
+#include "gen_oohg/window.h"
+#include "inspector/inspector_link.h"
+#include "model/dialog.h"
+#include "source/source_window.h"
+
+namespace dd::gui {
+
+namespace {
+
+constexpr int kHighestNumber = 32768;
+// The inspector window comes later; its column keeps this height meanwhile.
+constexpr int kInspectorHeight = 480;
+
+std::unique_ptr<DesignRoot> freshRoot(const Session &session)
+{
+    if (session.isAdvpl())
+        return std::make_unique<TTMSDialog>();
+    return std::make_unique<THWindow>();
+}
+
+} // namespace
+
+DesignHost::DesignHost(Session &session, InspectorLink &inspector, QMenu *popup, SourceWindow *source,
+                       QObject *parent)
+    : QObject(parent), m_session(session), m_inspector(inspector), m_popup(popup), m_source(source)
+{
+}
+
+DesignHost::~DesignHost()
+{
+    m_inspector.setRoot(nullptr);
+    delete m_surface.data();
+}
+
+DesignRoot *DesignHost::root() const { return m_surface ? m_surface->root() : nullptr; }
+
+QString DesignHost::freeRootName() const
+{
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        const QString name = QStringLiteral("oDlg") + QString::number(n);
+        bool taken = false;
+        for (const QPointer<DesignRoot> &root : m_roots)
+            taken = taken || (root && root->name().compare(name, Qt::CaseInsensitive) == 0);
+        if (!taken)
+            return name;
+    }
+    return {};
+}
+
+void DesignHost::newDesign()
+{
+    if (m_surface) {
+        m_inspector.setRoot(nullptr);
+        m_surface->setDesignMode(false);
+        if (QWidget *window = designWindowWidget(*m_surface))
+            window->hide();
+        m_surface->deleteLater();
+        m_surface.clear();
+    }
+    m_roots.removeAll(QPointer<DesignRoot>());
+
+    std::unique_ptr<DesignRoot> root = freshRoot(m_session);
+    DesignRoot *fresh = root.get();
+    const QString name = freeRootName();
+    fresh->setName(name);
+    fresh->setCaption(name); // a new root's caption follows its name
+    fresh->setPreviewsEnabled(true);
+    m_roots.append(fresh);
+    m_surface = new DesignSurface(std::move(root), m_session, &m_inspector, m_popup, this);
+    m_surface->setDesignMode(true);
+
+    if (m_source)
+        m_source->clear();
+    m_session.setDesignFileName(QString());
+    m_inspector.setRoot(fresh);
+    placeWindows();
+    m_surface->setModified(false); // placing the window is no change of the design
+    Q_EMIT designReplaced(m_surface);
+    showDesignWindow();
+}
+
+// The source window below the main window, right of the inspector; the design lies over it.
+void DesignHost::placeWindows()
+{
+    if (!m_mainWindow || !m_source || !m_surface)
+        return;
+    const int top = m_mainWindow->frameGeometry().height() + 2;
+    m_source->setGeometry(230, top, m_source->width(), kInspectorHeight);
+    // The root is the design window: its bounds are the window's.
+    m_surface->root()->setBounds(m_source->x() + 2, m_source->y() + 2, m_source->width(), m_source->height());
+}
+
+void DesignHost::showDesignWindow()
+{
+    if (QWidget *window = m_surface ? designWindowWidget(*m_surface) : nullptr) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+} // namespace dd::gui

@@ -1,0 +1,54 @@
+#include "app/language_choice.h"
+
+#include "app/login_dialog.h"
+
+namespace dd::gui {
+
+std::optional<ScriptLanguage> languageFromArguments(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return std::nullopt;
+    const QString first = arguments.constFirst().toUpper();
+    if (first == QLatin1String("-LANGUAGE=ADVPL"))
+        return ScriptLanguage::Advpl;
+    if (first == QLatin1String("-LANGUAGE=OOHG"))
+        return ScriptLanguage::Oohg;
+    return std::nullopt;
+}
+
+std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
+                                             const std::function<std::optional<int>()> &ask)
+{
+    if (const auto language = languageFromArguments(arguments))
+        return language;
+    const std::optional<int> chosen = ask();
+    if (!chosen)
+        return std::nullopt;
+    return *chosen == 1 ? ScriptLanguage::Oohg : ScriptLanguage::Advpl;
+}
+
+std::optional<int> askLanguage()
+{
+    LoginDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedIndex();
+}
+
+StartOptions parseStartOptions(const QStringList &arguments)
+{
+    StartOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--screenshot") && i + 1 < arguments.size())
+            options.screenshotFile = arguments[++i];
+        else if (argument.endsWith(QLatin1String(".afm"), Qt::CaseInsensitive) ||
+                 argument.endsWith(QLatin1String(".hfm"), Qt::CaseInsensitive))
+            options.designFile = argument;
+        else
+            options.languageArguments << argument;
+    }
+    return options;
+}
+
+} // namespace dd::gui

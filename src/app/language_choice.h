@@ -1,0 +1,34 @@
+#pragma once
+// The script language of a run: the first command-line argument, or the "Login" dialog.
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "app/session.h"
+
+namespace dd::gui {
+
+// The language the first argument names ("-LANGUAGE=ADVPL" or "-LANGUAGE=OOHG", any case);
+// none for anything else. Later arguments are not looked at.
+std::optional<ScriptLanguage> languageFromArguments(const QStringList &arguments);
+
+// The language of the arguments, else the one `ask` returns (null: the user declined and the
+// run ends).
+std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
+                                             const std::function<std::optional<int>()> &ask);
+
+// Asks in the "Login" dialog: the chosen index, or none after Cancel or Esc.
+std::optional<int> askLanguage();
+
+struct StartOptions {
+    QStringList languageArguments; // the arguments the language is taken from
+    QString screenshotFile;        // when set: render the windows there and end
+    QString designFile;            // a design to open at start-up
+};
+
+// Splits the command line (without the program name): "--screenshot FILE" and a design
+// file (.afm, .hfm) are taken out; the rest keeps its order.
+StartOptions parseStartOptions(const QStringList &arguments);
+
+} // namespace dd::gui

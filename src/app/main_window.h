@@ -1,0 +1,82 @@
+#pragma once
+// The main tool window: the command buttons on the left, the control palette on the right,
+// and the commands they run on the current design.
+#include <QWidget>
+
+#include <memory>
+
+class QTabWidget;
+class QToolButton;
+
+namespace dd::gui {
+
+class AboutBox;
+class DesignFiles;
+class DesignHost;
+class DesignPopupMenu;
+class DesignSurface;
+class FileDialogs;
+class InspectorLink;
+class MessageBoxes;
+class PaletteButton;
+class ProgressWindow;
+class ScriptCommand;
+class Session;
+class SourceWindow;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Session &session, InspectorLink &inspector, FileDialogs &dialogs, MessageBoxes &messages);
+    ~MainWindow() override;
+
+    DesignHost &host() const { return *m_host; }
+    DesignFiles &files() const { return *m_files; }
+    ProgressWindow &progress() const { return *m_progress; }
+    SourceWindow *sourceWindow() const { return m_source.get(); }
+    DesignPopupMenu *popupMenu() const { return m_popup; }
+    QTabWidget *palette() const { return m_pages; }
+    QToolButton *button(const char *name) const;
+
+    // The commands, as the buttons and the popup menu run them.
+    void newDesignCommand();
+    void scriptCommand();
+    void cutCommand();
+    void copyCommand();
+    void deleteCommand();
+    void syntaxCheckCommand();
+    void aboutCommand();
+
+Q_SIGNALS:
+    // The user closed the main window after SaveForm agreed: the run ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildButtons(QWidget *panel);
+    void buildPalette();
+    void connectPopupMenu();
+    void followSurface(DesignSurface *surface);
+    void selectionChanged();
+    void paletteButtonClicked(PaletteButton *button);
+    DesignSurface *surface() const;
+
+    Session &m_session;
+    InspectorLink &m_inspector;
+    MessageBoxes &m_messages;
+    QTabWidget *m_pages = nullptr;
+    DesignPopupMenu *m_popup = nullptr;
+    std::unique_ptr<SourceWindow> m_source;
+    std::unique_ptr<ProgressWindow> m_progress;
+    std::unique_ptr<AboutBox> m_about;
+    DesignHost *m_host = nullptr;
+    std::unique_ptr<DesignFiles> m_files;
+    std::unique_ptr<ScriptCommand> m_script;
+    bool m_shownOnce = false;
+};
+
+} // namespace dd::gui

@@ -1,0 +1,93 @@
+#include "app/script_command.h"
+
+#include <QFileInfo>
+
+#include "app/session.h"
+#include "app/user_prompts.h"
+#include "designfile/design_file.h"
+#include "gen_advpl/advpl_program.h"
+#include "gen_advpl/program_encoding.h"
+#include "gen_oohg/oohg_program.h"
+#include "gen_oohg/window.h"
+#include "model/dialog.h"
+#include "source/source_window.h"
+
+namespace dd::gui {
+
+namespace {
+
+// The messages components give while their texts are computed, each in a box; generation
+// goes on after it is closed.
+class MessageBoxSink : public MessageSink {
+public:
+    explicit MessageBoxSink(MessageBoxes &messages) : m_messages(messages) {}
+    void message(const QString &text) override { m_messages.information(QString(), text); }
+
+private:
+    MessageBoxes &m_messages;
+};
+
+// Puts the sink on the root for one run, unless the root has its own.
+class SinkDuringRun {
+public:
+    SinkDuringRun(DesignRoot &root, MessageSink *sink) : m_root(root), m_previous(root.messageSink())
+    {
+        if (!m_previous)
+            root.setMessageSink(sink);
+    }
+    ~SinkDuringRun() { m_root.setMessageSink(m_previous); }
+
+private:
+    DesignRoot &m_root;
+    MessageSink *m_previous;
+};
+
+} // namespace
+
+ScriptCommand::ScriptCommand(const Session &session, FileDialogs &dialogs, MessageBoxes &messages,
+                             ProgressReporter &progress, SourceWindow &source)
+    : m_session(session), m_dialogs(dialogs), m_messages(messages), m_progress(progress), m_source(source)
+{
+}
+
+QString ScriptCommand::filter() const
+{
+    return m_session.isAdvpl() ? QStringLiteral("ADVPL files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx")
+                               : QStringLiteral("MINIGUI files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx");
+}
+
+bool ScriptCommand::run(DesignRoot &root)
+{
+    m_source.clear();
+    const bool advpl = m_session.isAdvpl();
+    const QString initialName = advpl ? advplInitialFileName(static_cast<const TTMSDialog &>(root)) : QString();
+    const QString path = m_dialogs.saveFileName(
+        {advpl ? QStringLiteral("Save ADVPL Script") : QStringLiteral("Save MINIGUI Script"), filter(),
+         QStringLiteral("prw"), initialName});
+    if (path.isEmpty())
+        return false;
+
+    MessageBoxSink sink(m_messages);
+    QStringList lines;
+    {
+        SinkDuringRun during(root, &sink);
+        lines = advpl ? advplScriptLines(static_cast<const TTMSDialog &>(root), &m_progress)
+                      : oohgScriptLines(static_cast<const THWindow &>(root), &m_progress);
+    }
+    int unmappable = 0;
+    const QByteArray bytes = encodeProgram(lines, &unmappable);
+    if (unmappable > 0)
+        m_messages.information(QString(), unmappableCharactersWarning(unmappable));
+    if (const auto error = designfile::writeFileAtomically(path, bytes)) {
+        m_messages.error(QStringLiteral("Error"), *error);
+        return false;
+    }
+    m_source.appendLines(lines);
+    m_source.setWindowTitle(QFileInfo(path).fileName());
+    m_source.show();
+    m_source.raise();
+    m_source.activateWindow();
+    return true;
+}
+
+} // namespace dd::gui

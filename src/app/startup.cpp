@@ -1,0 +1,81 @@
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "app/critical_error.h"
+#include "app/design_files.h"
+#include "app/design_host.h"
+#include "app/language_choice.h"
+#include "app/main_window.h"
+#include "app/quiet_inspector.h"
+#include "app/surface/design_surface.h"
+#include "app/user_prompts.h"
+#include "model/design_root.h"
+#include "source/source_window.h"
+
+namespace dd::gui {
+
+namespace {
+
+// The main window with the design window under it, as they lie on the screen.
+bool writeScreenshot(MainWindow &main, const QString &path)
+{
+    QWidget *design = designWindowWidget(*main.host().surface());
+    const QPixmap top = main.grab();
+    const QPixmap below = design ? design->grab() : QPixmap();
+    const int designLeft = design ? design->x() : 0;
+    const int designTop = top.height() + 4;
+    QImage image(qMax(top.width(), designLeft + below.width()), designTop + below.height(), QImage::Format_RGB32);
+    image.fill(QColor(0x3a, 0x6e, 0xa5));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, top);
+    if (design)
+        painter.drawPixmap(designLeft, designTop, below);
+    painter.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return image.save(path);
+}
+
+} // namespace
+
+int runDesigner(DesignerApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("dialogdesigner"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(" Designer..."));
+    const StartOptions options = parseStartOptions(app.arguments().mid(1));
+    const auto language = chooseLanguage(options.languageArguments, askLanguage);
+    if (!language)
+        return 0;
+
+    Session session(*language);
+    QuietInspector inspector;
+    QtFileDialogs dialogs(nullptr);
+    QtMessageBoxes messages(nullptr);
+    MainWindow main(session, inspector, dialogs, messages);
+    CriticalErrorHandler errors(
+        messages, [&main]() -> const DesignRoot * { return main.host().root(); },
+        [&main, &session] {
+            const QString file = session.designFileName();
+            return file.isEmpty() ? main.host().root()->name() : QFileInfo(file).completeBaseName();
+        },
+        session.designExtension());
+    app.setErrorHandler(&errors);
+    QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit);
+
+    main.show();
+    main.host().newDesign();
+    if (!options.designFile.isEmpty())
+        main.files().openFile(options.designFile);
+    if (!options.screenshotFile.isEmpty()) {
+        QCoreApplication::processEvents();
+        return writeScreenshot(main, options.screenshotFile) ? 0 : 1;
+    }
+    const int status = app.exec();
+    app.setErrorHandler(nullptr);
+    return status;
+}
+
+} // namespace dd::gui
