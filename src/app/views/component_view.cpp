@@ -35,6 +35,10 @@ void ComponentView::updateData(const char *property)
         applyFontAndColors();
     if (touches(property, {"Visible"}))
         applyVisibility();
+    if (touches(property, {"Enabled"}))
+        for (const QPointer<QWidget> &inner : std::as_const(m_inner))
+            if (inner)
+                inner->setEnabled(m_control->enabled());
 }
 
 QRect ComponentView::viewGeometry() const

@@ -4,7 +4,13 @@
 #include <functional>
 
 #include "app/views/component_view.h"
+#include "app/views/button_views.h"
+#include "app/views/choice_views.h"
+#include "app/views/container_views.h"
+#include "app/views/data_views.h"
 #include "app/views/framed_view.h"
+#include "app/views/tabbed_view.h"
+#include "app/views/text_views.h"
 #include "model/class_name.h"
 #include "model/control.h"
 
@@ -22,7 +28,42 @@ ViewMaker make()
 
 const QHash<QString, ViewMaker> &viewMakers()
 {
-    static const QHash<QString, ViewMaker> makers = {};
+    static const QHash<QString, ViewMaker> makers = {
+        {QStringLiteral("TTSay"), make<LabelView>()},
+        {QStringLiteral("TTGet"), make<EditView>()},
+        {QStringLiteral("TTMultiGet"), make<MemoView>()},
+        {QStringLiteral("TTButton"), make<ButtonView>()},
+        {QStringLiteral("TTSButton"), make<PictureButtonView>()},
+        {QStringLiteral("TTCheckBox"), make<CheckBoxView>()},
+        {QStringLiteral("TTComboBox"), make<ComboBoxView>()},
+        {QStringLiteral("TTListBox"), make<ListBoxView>()},
+        {QStringLiteral("TTRadMenu"), make<RadioGroupView>()},
+        {QStringLiteral("TTPanel"), make<PanelView>()},
+        {QStringLiteral("TTGroup"), make<GroupView>()},
+        {QStringLiteral("TTFolder"), make<TabbedView>()},
+        {QStringLiteral("TTaDialogs"), make<PageView>()},
+        {QStringLiteral("TTScrollBox"), make<ScrollBoxView>()},
+        {QStringLiteral("TTBitmap"), make<ImageView>()},
+        {QStringLiteral("TTEnchoice"), make<EnchoiceView>()},
+        {QStringLiteral("TTEnchoiceBar"), make<EnchoiceBarView>()},
+        {QStringLiteral("TTMsSelect"), make<GridView>()},
+        {QStringLiteral("TTMsNewGetDados"), make<GridView>()},
+        {QStringLiteral("TTDbTree"), make<TreeView>()},
+        {QStringLiteral("THLabel"), make<LabelView>()},
+        {QStringLiteral("THEdit"), make<EditView>()},
+        {QStringLiteral("THEditRich"), make<MemoView>()},
+        {QStringLiteral("THButton"), make<ButtonView>()},
+        {QStringLiteral("THComboBox"), make<ComboBoxView>()},
+        {QStringLiteral("THListBox"), make<ListBoxView>()},
+        {QStringLiteral("THFrame"), make<GroupView>()},
+        {QStringLiteral("THRadioGroup"), make<RadioGroupView>()},
+        {QStringLiteral("THCheckBox"), make<CheckBoxView>()},
+        {QStringLiteral("THTab"), make<TabbedView>()},
+        {QStringLiteral("THPage"), make<PageView>()},
+        {QStringLiteral("THBrowse"), make<GridView>()},
+        {QStringLiteral("THImage"), make<ImageView>()},
+        {QStringLiteral("THTree"), make<TreeView>()},
+    };
     return makers;
 }
 

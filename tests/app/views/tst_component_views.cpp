@@ -47,6 +47,17 @@ void TstComponentViews::everyClassHasItsView()
     QCOMPARE(view->control(), control);
     QCOMPARE(view->parentWidget(), &host.window);
     QVERIFY(!view->isLive());
+    QVERIFY2(!qobject_cast<FramedView *>(view), "the class has no look of its own");
+
+    // Pages fill their folder and the enchoice bar lies across the top; the others sit where
+    // the model puts them.
+    const bool page = className == QLatin1String("TTaDialogs") || className == QLatin1String("THPage");
+    if (page)
+        QCOMPARE(view->geometry(), host.window.rect());
+    else if (className == QLatin1String("TTEnchoiceBar"))
+        QCOMPARE(view->geometry(), QRect(0, 0, host.window.width(), 24));
+    else
+        QCOMPARE(view->geometry(), QRect(16, 24, 120, 60));
 }
 
 QTEST_MAIN(TstComponentViews)
