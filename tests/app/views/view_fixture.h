@@ -19,20 +19,26 @@ struct ViewHost {
         window.resize(640, 480);
     }
 
-    // A new control of `className` on `parent` (the root when null), named as the surface does.
-    dd::Control *place(const QString &className, dd::Control *parent = nullptr)
+    // A new component of `className`, a control on `parent` (the root when null), named as the
+    // surface names it.
+    dd::Component *create(const QString &className, dd::Control *parent = nullptr)
     {
         const dd::ComponentClass *cls = registry.find(className);
-        auto *control = qobject_cast<dd::Control *>(dd::createComponent(root.get(), *cls, parent, nullptr));
-        if (control)
-            root->assignComponentName(control, control->hasPreName() ? control->preName() : QStringLiteral("Page"));
-        return control;
+        dd::Component *component = dd::createComponent(root.get(), *cls, parent, nullptr);
+        if (component)
+            root->assignComponentName(component, component->hasPreName() ? component->preName() : QStringLiteral("Page"));
+        return component;
+    }
+
+    dd::Control *place(const QString &className, dd::Control *parent = nullptr)
+    {
+        return qobject_cast<dd::Control *>(create(className, parent));
     }
 
     template <typename T>
     T *place(dd::Control *parent = nullptr)
     {
-        return static_cast<T *>(place(dd::componentClassName(&T::staticMetaObject), parent));
+        return static_cast<T *>(create(dd::componentClassName(&T::staticMetaObject), parent));
     }
 
     // The view of `control`, inside the view of `parentView` when given.
