@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "app/surface/design_surface.h"
+#include "app/surface/design_window.h"
 #include "gen_oohg/window.h"
 #include "inspector/inspector_link.h"
 #include "model/dialog.h"
@@ -25,6 +26,8 @@ std::unique_ptr<DesignRoot> freshRoot(const Session &session)
 }
 
 } // namespace
+
+QWidget *designWindowWidget(const DesignSurface &surface) { return surface.window(); }
 
 DesignHost::DesignHost(Session &session, InspectorLink &inspector, QMenu *popup, SourceWindow *source,
                        QObject *parent)

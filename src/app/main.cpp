@@ -1,8 +1,10 @@
-// Start-up of the designer: the language, the long-lived windows and the first design.
-#include <QApplication>
+// The designer's executable: everything it does starts in runDesigner.
+#include "app/critical_error.h"
+#include "app/startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    dd::gui::DesignerApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(DD_VERSION));
+    return dd::gui::runDesigner(app);
 }
