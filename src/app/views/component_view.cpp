@@ -1,5 +1,6 @@
 #include "app/views/component_view.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -87,6 +88,14 @@ void ComponentView::applyVisibility()
 }
 
 void ComponentView::reveal(Control *) {}
+
+bool ComponentView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange)
+        updateData("Parent");
+    return handled;
+}
 
 void ComponentView::addInner(QWidget *inner)
 {

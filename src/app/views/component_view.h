@@ -53,6 +53,8 @@ protected:
     // Where the view sits in its parent widget; a page fills its folder instead.
     virtual QRect viewGeometry() const;
     void applyVisibility();
+    // A view the surface moves into another container's area re-reads where it lies.
+    bool event(QEvent *event) override;
     // Applies the current mode to the inner widgets again (after some were rebuilt).
     void applyInputMode();
 

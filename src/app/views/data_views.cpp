@@ -56,8 +56,6 @@ EnchoiceBarView::EnchoiceBarView(Control *control, QWidget *parent) : ComponentV
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     fillWith(m_strip);
-    if (parent)
-        parent->installEventFilter(this);
     followItems();
     connect(static_cast<TTEnchoiceBar *>(control)->aButtons(), &ItemCollection::changed, this, [this] {
         followItems();
@@ -80,6 +78,11 @@ bool EnchoiceBarView::eventFilter(QObject *watched, QEvent *event)
 void EnchoiceBarView::updateData(const char *property)
 {
     ComponentView::updateData(property);
+    // The bar spans the area it lies in, whichever that is.
+    if (touches(property, {"Parent"}) && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+        setGeometry(viewGeometry());
+    }
     if (touches(property, {"aButtons"}))
         rebuildButtons();
     // The bar keeps its own white whatever colour the model has.

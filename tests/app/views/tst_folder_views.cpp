@@ -29,6 +29,7 @@ private Q_SLOTS:
     void onlyTheCurrentPageShows_data();
     void onlyTheCurrentPageShows();
     void hiddenAndRemovedPagesHaveNoTab();
+    void pageMovedIntoItsFolderTakesItsArea();
 };
 
 void TstFolderViews::onlyTheCurrentPageShows_data()
@@ -115,6 +116,23 @@ void TstFolderViews::hiddenAndRemovedPagesHaveNoTab()
     delete pageViews.at(1);
     QCOMPARE(tabTexts(folderView), QStringList{"C"});
     QCOMPARE(qobject_cast<TabbedView *>(folderView)->currentPage(), pageViews.at(2)->control());
+}
+
+void TstFolderViews::pageMovedIntoItsFolderTakesItsArea()
+{
+    // Views of pages read before their folder wait in the window until the surface moves them.
+    fixture::ViewHost host(std::unique_ptr<DesignRoot>(new TTMSDialog), advplClasses());
+    Control *folder = host.place(QStringLiteral("TTFolder"));
+    folder->setBounds(20, 20, 240, 160);
+    Control *page = host.place(QStringLiteral("TTaDialogs"), folder);
+    page->setCaption(QStringLiteral("Geral"));
+    ComponentView *pageView = host.show(page);
+    ComponentView *folderView = host.show(folder);
+    QCOMPARE(tabTexts(folderView), QStringList());
+
+    pageView->setParent(folderView->childArea());
+    QCOMPARE(tabTexts(folderView), QStringList{"Geral"});
+    QCOMPARE(pageView->geometry(), folderView->childArea()->rect());
 }
 
 QTEST_MAIN(TstFolderViews)
