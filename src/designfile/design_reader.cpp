@@ -1,9 +1,9 @@
 #include "designfile/design_reader.h"
 
-#include <QHash>
 #include <QMetaProperty>
 
 #include "designfile/property_kinds.h"
+#include "designfile/property_lookup.h"
 #include "designfile/tree_node_data.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
@@ -39,30 +39,27 @@ private:
     void applyProperties(QObject *object, Component *owner, const QList<Property> &properties);
     void apply(QObject *object, Component *owner, const Property &property);
     bool applyExtra(Component *owner, const Property &property);
-    std::optional<QVariant> decode(const QMetaProperty &p, PropertyKind kind, const Value &value);
-    bool applyToSubObject(QObject *object, const QMetaProperty &p, QStringView subName, const Value &value);
+    std::optional<QVariant> decode(const PropertySlot &slot, const Value &value);
+    void applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
+    void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
-    int propertyIndex(const QMetaObject *meta, QStringView name);
 
     DesignRoot &m_root;
     const ClassRegistry &m_classes;
     QList<PendingReference> m_references;
     QList<Component *> m_read;
-    QHash<const QMetaObject *, QHash<QString, int>> m_indexes;
-};
+    PropertyLookup m_properties;
 
-int Reader::propertyIndex(const QMetaObject *meta, QStringView name)
-{
-    auto it = m_indexes.find(meta);
-    if (it == m_indexes.end()) {
-        QHash<QString, int> byName;
-        for (int i = 1; i < meta->propertyCount(); ++i)
-            byName.insert(QString::fromLatin1(meta->property(i).name()).toLower(), i);
-        it = m_indexes.insert(meta, byName);
-    }
-    return it->value(name.toString().toLower(), -1);
-}
+    // The members of one value-typed property ("Font.Name", "Font.Height", ...) follow each
+    // other in a file: they change one copy of the value, written back once after the last.
+    struct OpenValue {
+        QObject *object = nullptr;
+        const PropertySlot *slot = nullptr;
+        QVariant value;
+    };
+    OpenValue m_open;
+};
 
 std::optional<qint64> integerOf(const Value &value)
 {
@@ -71,17 +68,10 @@ std::optional<qint64> integerOf(const Value &value)
     return value.asInteger();
 }
 
-std::optional<int> enumeratorOf(const QMetaEnum &e, QStringView name)
+std::optional<QVariant> Reader::decode(const PropertySlot &slot, const Value &value)
 {
-    for (int i = 0; i < e.keyCount(); ++i)
-        if (name.compare(QLatin1StringView(e.key(i)), Qt::CaseInsensitive) == 0)
-            return e.value(i);
-    return std::nullopt;
-}
-
-std::optional<QVariant> Reader::decode(const QMetaProperty &p, PropertyKind kind, const Value &value)
-{
-    switch (kind) {
+    const QMetaProperty &p = slot.property;
+    switch (slot.kind) {
     case PropertyKind::Boolean:
         if (value.kind == Kind::True || value.kind == Kind::False)
             return QVariant(value.kind == Kind::True);
@@ -103,7 +93,7 @@ std::optional<QVariant> Reader::decode(const QMetaProperty &p, PropertyKind kind
     case PropertyKind::Enumeration: {
         if (value.kind != Kind::Identifier)
             return std::nullopt;
-        auto v = enumeratorOf(p.enumerator(), value.asText());
+        auto v = enumeratorValue(slot, value.asText());
         if (!v)
             return std::nullopt;
         QVariant out(p.metaType(), nullptr);
@@ -115,7 +105,7 @@ std::optional<QVariant> Reader::decode(const QMetaProperty &p, PropertyKind kind
             return std::nullopt;
         int bits = 0;
         for (const QString &name : value.asNames()) {
-            auto v = enumeratorOf(p.enumerator(), name);
+            auto v = enumeratorValue(slot, name);
             if (!v)
                 return std::nullopt;
             bits |= *v;
@@ -143,19 +133,24 @@ std::optional<QVariant> Reader::decode(const QMetaProperty &p, PropertyKind kind
     }
 }
 
-bool Reader::applyToSubObject(QObject *object, const QMetaProperty &p, QStringView subName, const Value &value)
+void Reader::applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
 {
-    const QMetaObject *meta = subObjectMeta(p);
-    const int index = meta->indexOfProperty(subName.toLatin1().constData());
-    if (index < 0)
-        return false;
-    const QMetaProperty sub = meta->property(index);
-    auto decoded = decode(sub, kindOf(sub), value);
+    const PropertySlot *sub = m_properties.findMember(subObjectMeta(slot.property), subName);
+    if (!sub)
+        return;
+    auto decoded = decode(*sub, value);
     if (!decoded)
-        return false;
-    QVariant whole = p.read(object);
-    sub.writeOnGadget(whole.data(), *decoded);
-    return p.write(object, whole);
+        return;
+    if (!m_open.object)
+        m_open = {object, &slot, slot.property.read(object)};
+    sub->property.writeOnGadget(m_open.value.data(), *decoded);
+}
+
+void Reader::closeValue()
+{
+    if (m_open.object)
+        m_open.slot->property.write(m_open.object, m_open.value);
+    m_open = {};
 }
 
 bool Reader::applyCollection(ItemCollection *collection, const Value &value)
@@ -197,14 +192,16 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     const QStringView head = dot < 0 ? name : name.left(dot);
     const QStringView sub = dot < 0 ? QStringView() : name.mid(dot + 1);
-    const int index = propertyIndex(object->metaObject(), head);
-    if (index < 0) {
+    const PropertySlot *slot = m_properties.find(object->metaObject(), head);
+    if (m_open.object && (m_open.object != object || m_open.slot != slot || sub.isEmpty()))
+        closeValue();
+    if (!slot) {
         if (owner && sub.isEmpty())
             applyExtra(owner, property);
         return;
     }
-    const QMetaProperty p = object->metaObject()->property(index);
-    const PropertyKind kind = kindOf(p);
+    const QMetaProperty &p = slot->property;
+    const PropertyKind kind = slot->kind;
     if (kind == PropertyKind::Lines) {
         if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0)
             if (auto lines = linesOf(property.value))
@@ -218,7 +215,7 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     }
     if (kind == PropertyKind::SubObject) {
         if (!sub.isEmpty())
-            applyToSubObject(object, p, sub, property.value);
+            applyToSubObject(object, *slot, sub, property.value);
         return;
     }
     if (!sub.isEmpty())
@@ -234,7 +231,7 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     }
     if (!p.isWritable())
         return;
-    auto decoded = decode(p, kind, property.value);
+    auto decoded = decode(*slot, property.value);
     if (!decoded)
         return;
     if (owner && !owner->validateWrite(p.name(), *decoded).isEmpty())
@@ -272,6 +269,7 @@ void Reader::applyProperties(QObject *object, Component *owner, const QList<Prop
 {
     for (const Property &property : properties)
         apply(object, owner, property);
+    closeValue();
 }
 
 void Reader::applyRoot(const ObjectNode &node)

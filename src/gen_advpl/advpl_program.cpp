@@ -1,5 +1,8 @@
 #include "gen_advpl/advpl_program.h"
 
+#include <QHash>
+#include <QMetaProperty>
+
 #include "gen_advpl/banners.h"
 #include "gen_advpl/control_declaration.h"
 #include "gen_advpl/formatting.h"
@@ -18,9 +21,22 @@ namespace {
 const QString kProgressMessage = QStringLiteral("Generate ADVPL Script");
 const QString kDefaultFunctionName = QStringLiteral("NewSource");
 
-QString componentText(const Component &component, const char *property)
+// The texts a class publishes for the program; each is invalid when the class has none.
+struct ScriptProperties {
+    QMetaProperty script;
+    QMetaProperty staticScript;
+    QMetaProperty varScript;
+};
+
+QMetaProperty publishedProperty(const QMetaObject *meta, const char *name)
 {
-    return component.property(property).toString();
+    const int index = meta->indexOfProperty(name);
+    return index < 0 ? QMetaProperty() : meta->property(index);
+}
+
+QString textOf(const Component &component, const QMetaProperty &property)
+{
+    return property.read(&component).toString();
 }
 
 // The ordered blocks of one run; each visit appends to them, assembly joins them once.
@@ -41,6 +57,8 @@ public:
 
 private:
     void addListsOf(const Component &component);
+    // Looked up once per class, not by name for every component.
+    const ScriptProperties &scriptPropertiesOf(const QMetaObject *meta);
 
     const TTMSDialog &m_root;
     QStringList m_locals;
@@ -49,22 +67,33 @@ private:
     QStringList m_objectNames;
     QStringList m_definition;
     QStringList m_staticFunctions;
+    QHash<const QMetaObject *, ScriptProperties> m_scriptProperties;
 };
+
+const ScriptProperties &ProgramBuilder::scriptPropertiesOf(const QMetaObject *meta)
+{
+    auto it = m_scriptProperties.find(meta);
+    if (it == m_scriptProperties.end())
+        it = m_scriptProperties.insert(meta, {publishedProperty(meta, "Script"), publishedProperty(meta, "StaticScript"),
+                                              publishedProperty(meta, "VarScript")});
+    return *it;
+}
 
 void ProgramBuilder::visit(const Component &component)
 {
-    if (component.publishes("Script")) {
-        appendFragment(m_definition, componentText(component, "Script"));
+    const ScriptProperties &scripts = scriptPropertiesOf(component.metaObject());
+    if (scripts.script.isValid()) {
+        appendFragment(m_definition, textOf(component, scripts.script));
         // The enchoice is not assigned to a variable of its own.
         if (!qobject_cast<const TTEnchoice *>(&component))
             m_objectNames.append(doubleQuoted(component.name()));
         const QString declaration = controlDeclaration(component);
         if (!declaration.isEmpty())
             m_variableDeclarations.append(declaration);
-        if (component.publishes("StaticScript"))
-            appendFragment(m_staticFunctions, componentText(component, "StaticScript"));
-        if (component.publishes("VarScript"))
-            appendFragment(m_variableDeclarations, componentText(component, "VarScript"));
+        if (scripts.staticScript.isValid())
+            appendFragment(m_staticFunctions, textOf(component, scripts.staticScript));
+        if (scripts.varScript.isValid())
+            appendFragment(m_variableDeclarations, textOf(component, scripts.varScript));
     } else {
         addListsOf(component);
     }

@@ -9,13 +9,7 @@ bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
 QString paddedName(const QString &text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
 
-QString zeroFilled(int number, int width)
-{
-    QString digits = QString::number(number);
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
-    return digits;
-}
+QString zeroFilled(int number, int width) { return QString::number(number).rightJustified(width, QLatin1Char('0')); }
 
 QString logicalText(bool value) { return value ? QStringLiteral(".T.") : QStringLiteral(".F."); }
 

@@ -12,8 +12,10 @@ namespace dd {
 
 const ComponentClass *ClassRegistry::find(QStringView name) const
 {
+    // Every component of a file is looked up; names equal but for case are equally long, so the
+    // length spares most comparisons.
     for (const ComponentClass &c : m_classes)
-        if (name.compare(c.name, Qt::CaseInsensitive) == 0)
+        if (name.size() == c.name.size() && name.compare(c.name, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }

@@ -12,6 +12,11 @@ Control::Control(DesignRoot *root) : Component(root) {}
 
 Control::~Control()
 {
+    // A root that clears or destroys itself deletes each of its components itself: nothing is
+    // left to take along, and the parent (perhaps freed already) needs no notice.
+    const DesignRoot *owner = root();
+    if (owner == this || (owner && owner->isDestroying()))
+        return;
     // Controls on this one go with it; each unregisters itself from the root.
     const QList<Control *> children = m_children;
     for (Control *child : children)

@@ -148,6 +148,7 @@ protected:
     QString m_cMsg, m_cToolTip, m_bSetGet, m_bAction;
 
 private:
+    friend class DesignRoot; // drops its own stacking list when it clears the design
     void fixLength();
     Control *m_parent = nullptr;
     QList<Control *> m_children;

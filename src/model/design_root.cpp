@@ -1,14 +1,14 @@
 #include "model/design_root.h"
 
-
+#include "model/lower_case_key.h"
 
 namespace dd {
 namespace {
 
 constexpr int kHighestNumber = 32768;
 
-// Splits "oSay12" into "osay" and 12; names without a canonical trailing number give 0.
-int trailingNumber(const QString &name, QString *base)
+// Splits "oSay12" into "oSay" and 12; names without a canonical trailing number give 0.
+int trailingNumber(const QString &name, QStringView *base)
 {
     qsizetype i = name.size();
     while (i > 0 && name[i - 1].isDigit() && name[i - 1].unicode() < 128)
@@ -18,7 +18,7 @@ int trailingNumber(const QString &name, QString *base)
     const int number = QStringView(name).mid(i).toInt();
     if (number > kHighestNumber)
         return 0;
-    *base = name.left(i).toLower();
+    *base = QStringView(name).left(i);
     return number;
 }
 
@@ -37,7 +37,7 @@ DesignRoot::DesignRoot() : Control(nullptr)
 DesignRoot::~DesignRoot()
 {
     // Everything the root owns goes while the root is still whole, so no component sees a
-    // half-destroyed root.
+    // half-destroyed root; always the first child, which Qt unlinks without searching or shifting.
     m_destroying = true;
     while (!children().isEmpty())
         delete children().constFirst();
@@ -59,21 +59,20 @@ void DesignRoot::adopt(Component *component)
 
 void DesignRoot::clearComponents()
 {
-    // Only the root may refer to its components from outside them; containers delete the
-    // controls on them.
+    // Only the root may refer to its components from outside them. Each component goes on its
+    // own, containers leave the controls on them to this loop (see ~Control).
     QList<Component *> doomed;
     for (Component *c : std::as_const(m_components)) {
         if (c == m_formDesigner)
             continue;
         if (c->m_referenceTarget)
             forgetReference(c);
-        const auto *control = qobject_cast<Control *>(c);
-        if (!control || !control->parentControl() || control->parentControl() == this)
-            doomed.append(c);
+        doomed.append(c);
     }
     m_destroying = true;
     qDeleteAll(doomed);
     m_destroying = false;
+    m_children.clear();
     m_components = {m_formDesigner};
     m_byName.clear();
     m_numbers.clear();
@@ -90,7 +89,8 @@ void DesignRoot::destroyComponent(Component *component)
 
 Component *DesignRoot::findComponent(QStringView name) const
 {
-    return m_byName.value(name.toString().toLower(), nullptr);
+    const LowerCaseKey key(name);
+    return m_byName.value(key.text(), nullptr);
 }
 
 void DesignRoot::unregister(Component *component)
@@ -113,26 +113,30 @@ void DesignRoot::unregister(Component *component)
 void DesignRoot::nameChanged(Component *component, const QString &oldName, const QString &newName)
 {
     if (!oldName.isEmpty()) {
-        const QString key = oldName.toLower();
-        auto it = m_byName.find(key);
+        const LowerCaseKey key(oldName);
+        auto it = m_byName.find(key.text());
         if (it != m_byName.end() && it.value() == component) {
             m_byName.erase(it);
             trackName(oldName, -1);
         }
     }
     if (!newName.isEmpty()) {
-        m_byName.insert(newName.toLower(), component);
+        m_byName.insert(LowerCaseKey(newName).toString(), component);
         trackName(newName, +1);
     }
 }
 
 void DesignRoot::trackName(const QString &name, int delta)
 {
-    QString base;
+    QStringView base;
     const int number = trailingNumber(name, &base);
     if (number == 0)
         return;
-    NumberSet &set = m_numbers[base];
+    const LowerCaseKey key(base);
+    auto it = m_numbers.find(key.text());
+    if (it == m_numbers.end())
+        it = m_numbers.insert(key.toString(), NumberSet{});
+    NumberSet &set = *it;
     if (delta > 0) {
         set.used.insert(number);
     } else {

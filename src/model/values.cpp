@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "model/case_blind_index.h"
+
 namespace dd {
 namespace {
 
@@ -54,9 +56,27 @@ std::optional<QString> nameOf(const Named (&table)[N], qint32 value)
     return std::nullopt;
 }
 
+using NameIndex = CaseBlindIndex<qint32>;
+
 template <std::size_t N>
-std::optional<qint32> valueOf(const Named (&table)[N], QStringView name)
+NameIndex indexOf(const Named (&table)[N])
 {
+    NameIndex index;
+    for (const Named &n : table)
+        index.add(QString::fromLatin1(n.name), n.value);
+    index.finish(NameIndex::Keep::First);
+    return index;
+}
+
+// Design files name a colour and a character set in every font, so the names are indexed.
+template <std::size_t N>
+std::optional<qint32> valueOf(const Named (&table)[N], const NameIndex &index, QStringView name)
+{
+    if (const qint32 *value = index.find(name))
+        return *value;
+    if (isAscii(name))
+        return std::nullopt;
+    // Case folding may turn other characters into ASCII letters.
     for (const Named &n : table)
         if (name.compare(QLatin1StringView(n.name), Qt::CaseInsensitive) == 0)
             return n.value;
@@ -76,9 +96,18 @@ Color paletteColor(TColorA color)
 }
 
 std::optional<QString> colorIdentifier(qint32 value) { return nameOf(kColors, value); }
-std::optional<qint32> colorFromIdentifier(QStringView name) { return valueOf(kColors, name); }
+std::optional<qint32> colorFromIdentifier(QStringView name)
+{
+    static const NameIndex index = indexOf(kColors);
+    return valueOf(kColors, index, name);
+}
+
 std::optional<QString> charsetIdentifier(qint32 value) { return nameOf(kCharsets, value); }
-std::optional<qint32> charsetFromIdentifier(QStringView name) { return valueOf(kCharsets, name); }
+std::optional<qint32> charsetFromIdentifier(QStringView name)
+{
+    static const NameIndex index = indexOf(kCharsets);
+    return valueOf(kCharsets, index, name);
+}
 
 bool operator==(const TreeNode &a, const TreeNode &b)
 {

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void tempTableIsCleared();
     void enchoiceBarIsForgotten();
     void containerTakesItsControlsAlong();
+    void clearingTakesNestedControls();
     void destroyingTheRootClearsNothing();
 };
 
@@ -144,6 +145,36 @@ void TestDeletion::containerTakesItsControlsAlong()
     // Their names are free again.
     QCOMPARE(place<TTaDialogs>(root)->name(), QStringLiteral("oaDialogs1"));
     QCOMPARE(place<TTBitmap>(root)->name(), QStringLiteral("oBmp1"));
+}
+
+void TestDeletion::clearingTakesNestedControls()
+{
+    // Opening a file into a root clears it; containers leave the controls on them to the root.
+    // A control moved onto a container made after it sits before that container in the root.
+    // Freed controls show as a crash, or reliably in a DD_SANITIZE build.
+    TTMSDialog root;
+    TToFont *font = place<TToFont>(root);
+    TTGet *moved = place<TTGet>(root);
+    TTFolder *folder = place<TTFolder>(root);
+    TTaDialogs *page = place<TTaDialogs>(root, folder);
+    TTScrollBox *box = place<TTScrollBox>(root, page);
+    place<TTBitmap>(root, box);
+    TTPanel *panel = place<TTPanel>(root);
+    moved->setParentControl(panel);
+    moved->setOFont(font);
+    place<TTEnchoiceBar>(root);
+
+    root.clearComponents();
+
+    QCOMPARE(root.components(), QList<Component *>{root.formDesigner()});
+    QVERIFY(root.childControls().isEmpty());
+    QCOMPARE(root.enchoiceBar(), nullptr);
+    // The design starts afresh: names count from 1 and controls land on the root.
+    TTPanel *again = place<TTPanel>(root);
+    QCOMPARE(again->name(), QStringLiteral("oPanel1"));
+    place<TTGet>(root, again);
+    QCOMPARE(root.childControls(), QList<Control *>{again});
+    QCOMPARE(root.components().size(), 3);
 }
 
 void TestDeletion::destroyingTheRootClearsNothing()
