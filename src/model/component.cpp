@@ -47,8 +47,12 @@ bool Component::publishes(const char *property) const
 
 void Component::setIconPosition(int left, int top)
 {
+    if (m_iconLeft == left && m_iconTop == top)
+        return;
     m_iconLeft = left;
     m_iconTop = top;
+    // Not a published property, but the design surface moves the icon with it.
+    Q_EMIT propertyChanged("IconPosition");
 }
 
 QVariant Component::declaredDefault(const char *) const { return {}; }

@@ -36,6 +36,9 @@ public:
     void clearComponents();
     // Deletes a design component with the controls on it, clearing every reference to them.
     void destroyComponent(Component *component);
+    // Moves a design component to `index` among the design components (the form designer stays
+    // first); the tab-order command and undo put components back in order with it.
+    void moveComponent(Component *component, qsizetype index);
     bool isDestroying() const { return m_destroying; }
 
     Component *findComponent(QStringView name) const;

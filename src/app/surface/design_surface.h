@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QVariant>
 
 #include <memory>
 
@@ -87,6 +88,11 @@ public:
     void newPage();
 
     QUndoStack *undoStack() const;
+
+    // Changes a published property of a design component (or the root) as one undoable step,
+    // the way the inspector edits; returns the refusal message, empty when the value was taken.
+    QString setProperty(Component *component, const char *property, const QVariant &value);
+    using QObject::setProperty;
 
 Q_SIGNALS:
     // After every change of the selection.

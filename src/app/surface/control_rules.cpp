@@ -1,0 +1,78 @@
+#include "app/surface/control_rules.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include "model/class_name.h"
+#include "model/control.h"
+#include "model/design_root.h"
+
+namespace dd::gui {
+
+namespace {
+
+bool isA(const QObject *object, const char *className)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+        if (componentClassName(meta) == QLatin1String(className))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool canHoldControls(const Control *control)
+{
+    if (!control)
+        return false;
+    if (qobject_cast<const DesignRoot *>(control))
+        return true;
+    static const QSet<QString> containers = {
+        QStringLiteral("TTPanel"),    QStringLiteral("TTGroup"),    QStringLiteral("TTaDialogs"),
+        QStringLiteral("TTScrollBox"), QStringLiteral("TTEnchoice"), QStringLiteral("TTEnchoiceBar"),
+        QStringLiteral("THFrame"),    QStringLiteral("THPage"),
+    };
+    return containers.contains(componentClassName(control));
+}
+
+Control *nearestContainer(Control *control)
+{
+    while (control && !canHoldControls(control))
+        control = control->parentControl();
+    return control;
+}
+
+SizeLimits sizeLimits(const Control &control)
+{
+    SizeLimits limits;
+    if (isA(&control, "TTSButton")) {
+        limits.minimum = limits.maximum = QSize(52, 22);
+    } else if (isA(&control, "TTEnchoiceBar")) {
+        limits.minimum.setHeight(24);
+        limits.maximum.setHeight(24);
+    }
+    return limits;
+}
+
+bool captionFollowsName(const Control &control)
+{
+    static const QSet<QString> keepCaption = {
+        QStringLiteral("TTFolder"), QStringLiteral("THTab"), QStringLiteral("TTMsSelect"),
+        QStringLiteral("TTMsNewGetDados"), QStringLiteral("THBrowse"),
+    };
+    return !keepCaption.contains(componentClassName(&control));
+}
+
+bool isFolder(const Component *component)
+{
+    const QString name = component ? componentClassName(component) : QString();
+    return name == QLatin1String("TTFolder") || name == QLatin1String("THTab");
+}
+
+bool isPage(const Component *component)
+{
+    const QString name = component ? componentClassName(component) : QString();
+    return name == QLatin1String("TTaDialogs") || name == QLatin1String("THPage");
+}
+
+} // namespace dd::gui

@@ -1,0 +1,33 @@
+#include "app/surface/design_snapshot.h"
+
+#include "designfile/design_reader.h"
+#include "designfile/design_writer.h"
+#include "designfile/stream_text.h"
+#include "model/design_root.h"
+
+namespace dd::gui {
+
+QString designText(const DesignRoot &root) { return stream::writeTextForm(designfile::writeDesign(root)); }
+
+DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selection)
+{
+    DesignSnapshot snapshot{designText(root), {}, selection};
+    for (const Component *c : root.components())
+        if (c != root.formDesigner())
+            snapshot.componentOrder.append(c->name());
+    return snapshot;
+}
+
+void restoreDesign(DesignRoot &root, const DesignSnapshot &snapshot, const ClassRegistry &classes)
+{
+    const stream::Result<stream::ObjectNode> tree = stream::readTextForm(snapshot.text);
+    if (!tree.ok())
+        return; // a snapshot is always our own text; nothing to put back otherwise
+    designfile::readDesign(root, *tree.value, classes);
+    qsizetype index = 0;
+    for (const QString &name : snapshot.componentOrder)
+        if (Component *c = name.isEmpty() ? nullptr : root.findComponent(name))
+            root.moveComponent(c, index++);
+}
+
+} // namespace dd::gui

@@ -1,0 +1,369 @@
+#include "app/surface/design_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cstring>
+
+#include "app/surface/component_icon.h"
+#include "app/views/component_view.h"
+#include "app/views/palette_colors.h"
+#include "app/views/view_font.h"
+#include "model/class_name.h"
+#include "model/design_root.h"
+
+namespace dd::gui {
+
+DesignWindow::DesignWindow(DesignRoot *root, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+      m_root(root), m_overlay(new SelectionOverlay(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    connect(root, &DesignRoot::componentAdded, this, &DesignWindow::addComponent);
+    connect(root, &DesignRoot::componentRemoved, this, &DesignWindow::removeComponent);
+    connect(root, &Component::propertyChanged, this, &DesignWindow::followRoot);
+    for (Component *c : root->components())
+        if (c != root->formDesigner())
+            addComponent(c);
+    followRoot(nullptr);
+}
+
+DesignWindow::~DesignWindow()
+{
+    // The views go first: they still read their controls while being deleted.
+    for (const QPointer<ComponentView> &view : std::as_const(m_views))
+        delete view.data();
+    disconnect(m_root, nullptr, this, nullptr);
+}
+
+void DesignWindow::setDesignMode(bool on)
+{
+    m_designMode = on;
+    for (const QPointer<ComponentView> &view : std::as_const(m_views)) {
+        if (!view)
+            continue;
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+        view->setLive(!on);
+    }
+    for (const QPointer<ComponentIcon> &icon : std::as_const(m_icons))
+        if (icon)
+            icon->setVisible(on);
+    m_overlay->setVisible(on);
+    followRoot("Color");
+    refreshHandles();
+}
+
+void DesignWindow::setSettings(const SurfaceSettings &settings)
+{
+    m_settings = settings;
+    update();
+}
+
+ComponentView *DesignWindow::viewOf(const Component *control) const { return m_views.value(control).data(); }
+
+ComponentIcon *DesignWindow::iconOf(const Component *component) const { return m_icons.value(component).data(); }
+
+QWidget *DesignWindow::clientArea(const Control *container) const
+{
+    if (!container || container == m_root)
+        return const_cast<DesignWindow *>(this);
+    ComponentView *view = viewOf(container);
+    return view ? view->childArea() : const_cast<DesignWindow *>(this);
+}
+
+void DesignWindow::addComponent(Component *component)
+{
+    if (component == m_root || component == m_root->formDesigner())
+        return;
+    connect(component, &Component::propertyChanged, this,
+            [this, component](const char *property) { componentChanged(component, property); });
+    auto *control = qobject_cast<Control *>(component);
+    if (!control) {
+        auto *icon = new ComponentIcon(component, this);
+        icon->setVisible(m_designMode);
+        m_icons.insert(component, icon);
+        m_overlay->raise();
+        return;
+    }
+    ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
+    view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
+    view->setLive(!m_designMode);
+    m_views.insert(control, view);
+    placeView(view);
+    // Controls read before their container waited in the window.
+    for (Control *child : control->stackingOrder())
+        if (ComponentView *childView = viewOf(child))
+            placeView(childView);
+}
+
+void DesignWindow::removeComponent(Component *component)
+{
+    disconnect(component, nullptr, this, nullptr);
+    m_handled.removeAll(component);
+    if (QPointer<ComponentIcon> icon = m_icons.take(component))
+        delete icon.data();
+    if (QPointer<ComponentView> view = m_views.take(component)) {
+        // Views of controls that stay (none, as the model deletes the controls on a container)
+        // must not go with it; move any that are left out of harm's way first.
+        for (ComponentView *child : view->findChildren<ComponentView *>(Qt::FindDirectChildrenOnly))
+            child->setParent(this);
+        delete view.data();
+    }
+    refreshHandles();
+}
+
+void DesignWindow::componentChanged(Component *component, const char *property)
+{
+    if (property && std::strcmp(property, "Parent") == 0)
+        if (ComponentView *view = viewOf(component))
+            placeView(view);
+    if (!m_handled.isEmpty())
+        refreshHandles();
+}
+
+// Puts a view into its container's area and restacks that container.
+void DesignWindow::placeView(ComponentView *view)
+{
+    Control *control = view->control();
+    QWidget *area = clientArea(control->parentControl());
+    if (view->parentWidget() != area) {
+        view->setParent(area);
+        view->setLive(view->isLive());
+        view->show();
+        view->updateData("Parent"); // the view may depend on its container (a page on its folder)
+        view->setLive(view->isLive());
+    }
+    restack(control->parentControl());
+}
+
+void DesignWindow::restack(const Control *container)
+{
+    if (!container)
+        return;
+    for (Control *child : container->childControls())
+        if (ComponentView *view = viewOf(child))
+            view->raise();
+    for (const QPointer<ComponentIcon> &icon : std::as_const(m_icons))
+        if (icon)
+            icon->raise();
+    m_overlay->raise();
+}
+
+void DesignWindow::followRoot(const char *property)
+{
+    const auto touches = [property](std::initializer_list<const char *> names) {
+        if (!property)
+            return true;
+        for (const char *name : names)
+            if (std::strcmp(property, name) == 0)
+                return true;
+        return false;
+    };
+    m_followingRoot = true;
+    if (touches({"Caption"}))
+        setWindowTitle(m_root->caption());
+    if (touches({"Left", "Top"}))
+        move(m_root->left(), m_root->top());
+    if (touches({"Width", "Height"}))
+        resize(std::max(1, m_root->width()), std::max(1, m_root->height()));
+    if (touches({"Font", "oFont"}))
+        setFont(toQFont(m_root->effectiveFont(), m_root->pixelsPerInch()));
+    if (touches({"Color"}))
+        update();
+    if (touches({"Parent"}))
+        restack(m_root);
+    m_followingRoot = false;
+}
+
+Component *DesignWindow::deepestAt(QWidget *area, const QPoint &windowPos) const
+{
+    const QPoint p = area == this ? windowPos : area->mapFrom(this, windowPos);
+    const QObjectList children = area->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *view = qobject_cast<ComponentView *>(*it);
+        if (!view || view->isHidden() || !view->geometry().contains(p))
+            continue;
+        QWidget *inner = view->childArea();
+        Component *deeper = deepestAt(inner, windowPos);
+        if (deeper)
+            return deeper;
+        if (inner != view) {
+            // A folder: its pages fill the page area, so a press there is on the current page.
+            const QPoint q = inner->mapFrom(this, windowPos);
+            if (inner->rect().contains(q))
+                for (QObject *page : inner->children())
+                    if (auto *pageView = qobject_cast<ComponentView *>(page); pageView && !pageView->isHidden())
+                        return pageView->control();
+        }
+        return view->control();
+    }
+    return nullptr;
+}
+
+Component *DesignWindow::componentAt(const QPoint &windowPos) const
+{
+    if (m_designMode)
+        for (const QPointer<ComponentIcon> &icon : std::as_const(m_icons))
+            if (icon && icon->geometry().contains(windowPos))
+                return icon->component();
+    return deepestAt(const_cast<DesignWindow *>(this), windowPos);
+}
+
+QRect DesignWindow::rectInWindow(const Component *component) const
+{
+    if (ComponentIcon *icon = iconOf(component))
+        return icon->pictureRect().translated(icon->pos());
+    if (ComponentView *view = viewOf(component))
+        return {view->mapTo(this, QPoint(0, 0)), view->size()};
+    return {};
+}
+
+QPoint DesignWindow::mapToClient(const QPoint &windowPos, const Control *container) const
+{
+    QWidget *area = clientArea(container);
+    return area == this ? windowPos : area->mapFrom(this, windowPos);
+}
+
+QString DesignWindow::hintAt(const QPoint &windowPos) const
+{
+    const Component *c = componentAt(windowPos);
+    return c ? QStringLiteral("%1: %2").arg(c->name(), componentClassName(c)) : QString();
+}
+
+void DesignWindow::showHandles(const QList<Component *> &selection, bool locked)
+{
+    m_handled.clear();
+    for (Component *c : selection)
+        m_handled.append(c);
+    m_locked = locked;
+    refreshHandles();
+}
+
+void DesignWindow::refreshHandles()
+{
+    QList<QRect> rects;
+    for (const QPointer<Component> &c : std::as_const(m_handled))
+        if (c)
+            rects.append(rectInWindow(c));
+    const auto kind = m_locked                ? SelectionOverlay::HandleKind::Locked
+                      : m_handled.size() > 1 ? SelectionOverlay::HandleKind::Multiple
+                                             : SelectionOverlay::HandleKind::Single;
+    m_overlay->setHandles(m_designMode ? rects : QList<QRect>{}, kind);
+}
+
+int DesignWindow::handleAt(const QPoint &windowPos) const
+{
+    if (m_handled.size() != 1 || !m_handled.first() || !qobject_cast<Control *>(m_handled.first().data()))
+        return -1;
+    const QList<QRect> handles = SelectionOverlay::handleRects(rectInWindow(m_handled.first()));
+    for (int i = 0; i < handles.size(); ++i)
+        if (handles[i].adjusted(-1, -1, 1, 1).contains(windowPos))
+            return i;
+    return -1;
+}
+
+bool DesignWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_designMode) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString hint = hintAt(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    // Tab and Backtab would move the focus away from the window; they are the surface's keys.
+    if (event->type() == QEvent::KeyPress && m_designMode) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void DesignWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (!m_designMode) {
+        const QColor back = controlColors(*m_root).back;
+        painter.fillRect(event->rect(), back.isValid() ? back : palette().window().color());
+        return;
+    }
+    painter.fillRect(event->rect(), m_settings.designerColor);
+    if (!m_settings.displayGrid || m_settings.gridStep < 2)
+        return;
+    painter.setPen(m_settings.gridColor);
+    const int step = m_settings.gridStep;
+    const QRect r = event->rect();
+    QList<QPoint> dots;
+    for (int y = (r.top() / step) * step; y <= r.bottom(); y += step)
+        for (int x = (r.left() / step) * step; x <= r.right(); x += step)
+            dots.append(QPoint(x, y));
+    painter.drawPoints(dots.constData(), int(dots.size()));
+}
+
+void DesignWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->mousePressed(event);
+}
+
+void DesignWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->mouseMoved(event);
+}
+
+void DesignWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->mouseReleased(event);
+}
+
+void DesignWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->mouseDoubleClicked(event);
+}
+
+void DesignWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->keyPressed(event);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void DesignWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_designMode && m_input)
+        m_input->contextMenuRequested(event->pos(), event->globalPos());
+}
+
+void DesignWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the design window lives as long as its design
+}
+
+void DesignWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_followingRoot && m_input && isVisible())
+        m_input->windowGeometryChanged(QRect(pos(), size()));
+}
+
+void DesignWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_overlay->setGeometry(rect());
+    if (!m_followingRoot && m_input && isVisible())
+        m_input->windowGeometryChanged(QRect(pos(), size()));
+    refreshHandles();
+}
+
+} // namespace dd::gui

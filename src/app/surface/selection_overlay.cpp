@@ -1,0 +1,52 @@
+#include "app/surface/selection_overlay.h"
+
+#include <QPainter>
+
+namespace dd::gui {
+
+SelectionOverlay::SelectionOverlay(QWidget *window) : QWidget(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SelectionOverlay::setHandles(const QList<QRect> &rects, HandleKind kind)
+{
+    m_rects = rects;
+    m_kind = kind;
+    update();
+}
+
+void SelectionOverlay::setRubberBand(const QRect &band)
+{
+    m_band = band;
+    update();
+}
+
+QList<QRect> SelectionOverlay::handleRects(const QRect &r)
+{
+    const int h = kHandleSize, half = kHandleSize / 2;
+    const int left = r.left() - half, right = r.right() + 1 - half, top = r.top() - half,
+              bottom = r.bottom() + 1 - half, midX = r.center().x() - half + 1, midY = r.center().y() - half + 1;
+    return {QRect(left, top, h, h),  QRect(midX, top, h, h),     QRect(right, top, h, h),
+            QRect(right, midY, h, h), QRect(right, bottom, h, h), QRect(midX, bottom, h, h),
+            QRect(left, bottom, h, h), QRect(left, midY, h, h)};
+}
+
+void SelectionOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor colour = m_kind == HandleKind::Single ? QColor(Qt::black)
+                          : m_kind == HandleKind::Multiple ? QColor(Qt::gray)
+                                                           : QColor(200, 0, 0);
+    for (const QRect &rect : std::as_const(m_rects))
+        for (const QRect &handle : handleRects(rect))
+            painter.fillRect(handle, colour);
+    if (!m_band.isNull()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(m_band.normalized().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace dd::gui

@@ -1,0 +1,33 @@
+#pragma once
+// Drawn over every view of the design window: the grab handles of the selection and the
+// rubber band. It takes no mouse input.
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+namespace dd::gui {
+
+class SelectionOverlay : public QWidget {
+    Q_OBJECT
+public:
+    enum class HandleKind { Single, Multiple, Locked };
+    static constexpr int kHandleSize = 6;
+
+    explicit SelectionOverlay(QWidget *window);
+
+    void setHandles(const QList<QRect> &rects, HandleKind kind);
+    void setRubberBand(const QRect &band);
+
+    // The eight grab handles around `rect`: corners and edge middles, clockwise from the top left.
+    static QList<QRect> handleRects(const QRect &rect);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<QRect> m_rects;
+    HandleKind m_kind = HandleKind::Single;
+    QRect m_band;
+};
+
+} // namespace dd::gui

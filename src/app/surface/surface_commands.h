@@ -1,0 +1,87 @@
+#pragma once
+// The undo steps of the design surface. Components are found by name when a step is undone or
+// redone, since a structural undo re-creates the components it brings back.
+#include <QList>
+#include <QRect>
+#include <QUndoCommand>
+#include <QVariant>
+
+#include "app/surface/design_snapshot.h"
+
+namespace dd {
+class Component;
+class DesignRoot;
+}
+
+namespace dd::gui {
+
+// What the steps act on: the design, and the surface that shows it.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    virtual DesignRoot &designRoot() = 0;
+    virtual void restoreSnapshot(const DesignSnapshot &snapshot) = 0;
+    virtual void selectNames(const QStringList &names) = 0;
+    // After every undo or redo: an undo is a change of the design too.
+    virtual void designChanged() = 0;
+};
+
+// Placing, pasting, deleting, stacking, tab order, new page: the design before and after.
+// The change has been made when the step is pushed, so the first redo does nothing.
+class SnapshotCommand : public QUndoCommand {
+public:
+    SnapshotCommand(CommandTarget &target, const QString &text, DesignSnapshot before, DesignSnapshot after);
+    void undo() override;
+    void redo() override;
+
+private:
+    CommandTarget &m_target;
+    DesignSnapshot m_before, m_after;
+    bool m_done = true;
+};
+
+// Moves and sizes of controls and of the icons of non-visual components.
+struct Placement {
+    QString name;
+    QRect before, after; // icons: the position only
+};
+
+class GeometryCommand : public QUndoCommand {
+public:
+    // Nudges with the keyboard of the same components merge into one step.
+    enum Kind { MouseOrDialog, Nudge };
+    GeometryCommand(CommandTarget &target, const QString &text, QList<Placement> placements, Kind kind);
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+private:
+    void apply(bool after);
+    CommandTarget &m_target;
+    QList<Placement> m_placements;
+    Kind m_kind;
+    bool m_done = true;
+};
+
+// One published property of one component. References are kept by the target's name.
+class PropertyCommand : public QUndoCommand {
+public:
+    PropertyCommand(CommandTarget &target, Component &component, const QByteArray &property, const QVariant &before,
+                    const QVariant &after);
+    void undo() override;
+    void redo() override;
+
+    // The value as the step keeps it (a component reference becomes its name).
+    static QVariant keep(const QVariant &value);
+
+private:
+    void apply(const QString &currentName, const QVariant &value);
+    CommandTarget &m_target;
+    QByteArray m_property;
+    QString m_nameBefore, m_nameAfter; // differ only when the step renames
+    QVariant m_before, m_after;
+    bool m_done = true;
+};
+
+} // namespace dd::gui
