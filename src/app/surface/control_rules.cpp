@@ -1,5 +1,6 @@
 #include "app/surface/control_rules.h"
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -52,6 +53,18 @@ SizeLimits sizeLimits(const Control &control)
         limits.maximum.setHeight(24);
     }
     return limits;
+}
+
+QSize defaultSize(const Control &control)
+{
+    static const QHash<QString, QSize> sizes = {
+        {QStringLiteral("TTSay"), {65, 17}},       {QStringLiteral("THLabel"), {65, 17}},
+        {QStringLiteral("TTGet"), {121, 21}},      {QStringLiteral("THEdit"), {121, 21}},
+        {QStringLiteral("TTButton"), {75, 25}},    {QStringLiteral("THButton"), {75, 25}},
+        {QStringLiteral("TTCheckBox"), {97, 17}},  {QStringLiteral("THCheckBox"), {97, 17}},
+        {QStringLiteral("TTComboBox"), {145, 21}}, {QStringLiteral("THComboBox"), {145, 21}},
+    };
+    return sizes.value(componentClassName(&control), QSize(185, 105));
 }
 
 bool captionFollowsName(const Control &control)

@@ -24,6 +24,9 @@ struct SizeLimits {
 // TTSButton is fixed at 52 x 22, the enchoice bar at a height of 24.
 SizeLimits sizeLimits(const Control &control);
 
+// The size a control placed from the palette gets when its class gives it none.
+QSize defaultSize(const Control &control);
+
 // Controls whose caption equals their name follow a new name (all but folders and grids).
 bool captionFollowsName(const Control &control);
 

@@ -92,6 +92,11 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
         }
         control->setLeft(left);
         control->setTop(top);
+        if (control->width() <= 0 || control->height() <= 0) {
+            const QSize size = sizeLimits(*control).bound(defaultSize(*control));
+            control->setWidth(size.width());
+            control->setHeight(size.height());
+        }
         control->setParentControl(parent);
         if (publishesFont(parent) && parent->oFont() && publishesFont(control))
             control->setOFont(parent->oFont());

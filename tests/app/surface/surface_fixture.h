@@ -2,6 +2,7 @@
 // A design surface on a fresh ADVPL (or OOHG) root, its window shown offscreen, with an
 // inspector that records what the surface hands it, and helpers that place controls with the
 // mouse the way the user does.
+#include <QClipboard>
 #include <QUndoStack>
 #include <QtTest>
 
