@@ -98,6 +98,13 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
             control->setHeight(size.height());
         }
         control->setParentControl(parent);
+        if (control->isWindowed()) {
+            // A new windowed control comes last in its container's tab order.
+            int others = 0;
+            for (const Control *sibling : parent->stackingOrder())
+                others += sibling != control && sibling->isWindowed();
+            control->setTabOrder(others);
+        }
         if (publishesFont(parent) && parent->oFont() && publishesFont(control))
             control->setOFont(parent->oFont());
     } else {

@@ -1,0 +1,204 @@
+// The editing commands on the selection: clipboard, delete, stacking, new page, tab order.
+#include "surface_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/surface/tab_order_dialog.h"
+#include "gen_advpl/advpl_program.h"
+#include "gen_oohg/oohg_program.h"
+#include "model/containers.h"
+#include "model/font_component.h"
+
+using namespace dd;
+using namespace dd::gui;
+using namespace dd::gui::test;
+
+class TestSurfaceEditing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void copyThenPasteOffsetsAndRenames();
+    void pasteOntoAnotherContainerKeepsPosition();
+    void pasteOfForeignTextDoesNothing();
+    void deletingAFontClearsItsReferences();
+    void bringToFrontAndSendToBack_data();
+    void bringToFrontAndSendToBack();
+    void newPageOnAFolder();
+    void tabOrderReorders_data();
+    void tabOrderReorders();
+    void alignToGridRoundsHalfUp();
+};
+
+void TestSurfaceEditing::copyThenPasteOffsetsAndRenames()
+{
+    SurfaceFixture f;
+    auto *label = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    f.surface->copy();
+    f.surface->paste();
+    auto *copy = f.control(QStringLiteral("oSay2"));
+    QVERIFY(copy);
+    QCOMPARE(copy->parentControl(), f.root());
+    QCOMPARE(QPoint(copy->left(), copy->top()), QPoint(label->left() + 10, label->top() + 10));
+    QCOMPARE(copy->caption(), QStringLiteral("oSay1")); // the stored caption stays
+    QCOMPARE(f.surface->selection(), QList<Component *>{copy});
+}
+
+void TestSurfaceEditing::pasteOntoAnotherContainerKeepsPosition()
+{
+    SurfaceFixture f;
+    auto *label = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    auto *panel = qobject_cast<Control *>(f.place(QStringLiteral("TTPanel"), {16, 80}));
+    f.surface->select(label);
+    f.surface->cut();
+    QVERIFY(!f.root()->findComponent(u"oSay1"));
+    f.surface->select(panel);
+    f.surface->paste();
+    auto *moved = f.control(QStringLiteral("oSay1")); // the name is free again
+    QVERIFY(moved);
+    QCOMPARE(moved->parentControl(), panel);
+    QCOMPARE(QPoint(moved->left(), moved->top()), QPoint(16, 16));
+}
+
+void TestSurfaceEditing::pasteOfForeignTextDoesNothing()
+{
+    SurfaceFixture f;
+    f.place(QStringLiteral("TTSay"), {16, 16});
+    const QString before = f.text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("object broken: TTSay\r\n  Left = \r\n"));
+    f.surface->paste();
+    QCOMPARE(f.text(), before);
+}
+
+void TestSurfaceEditing::deletingAFontClearsItsReferences()
+{
+    SurfaceFixture f;
+    auto *font = qobject_cast<TToFont *>(f.place(QStringLiteral("TToFont"), {300, 250}));
+    auto *label = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    label->setOFont(font);
+    static_cast<Control *>(f.root())->setOFont(font);
+    f.surface->select(font);
+    f.surface->deleteSelection();
+    QVERIFY(!f.root()->findComponent(u"oFont1"));
+    QCOMPARE(label->oFont(), nullptr);
+    QCOMPARE(f.root()->oFont(), nullptr);
+    QCOMPARE(f.inspector.objects, QList<Component *>{f.root()});
+}
+
+void TestSurfaceEditing::bringToFrontAndSendToBack_data()
+{
+    QTest::addColumn<bool>("toFront");
+    QTest::newRow("bring to front") << true;
+    QTest::newRow("send to back") << false;
+}
+
+void TestSurfaceEditing::bringToFrontAndSendToBack()
+{
+    QFETCH(bool, toFront);
+    SurfaceFixture f;
+    auto *a = qobject_cast<Control *>(f.place(QStringLiteral("TTButton"), {16, 16}));
+    auto *b = qobject_cast<Control *>(f.place(QStringLiteral("TTButton"), {24, 24}));
+    auto *c = qobject_cast<Control *>(f.place(QStringLiteral("TTButton"), {32, 32}));
+    f.surface->select(a);
+    f.surface->addToSelection(b);
+    if (toFront) {
+        f.surface->bringSelectionToFront();
+        QCOMPARE(f.root()->stackingOrder(), (QList<Control *>{c, b, a}));
+        QCOMPARE(f.window->componentAt(f.centre(a)), a); // A is drawn on top
+    } else {
+        f.surface->sendSelectionToBack();
+        QCOMPARE(f.root()->stackingOrder(), (QList<Control *>{a, b, c}));
+    }
+}
+
+void TestSurfaceEditing::newPageOnAFolder()
+{
+    SurfaceFixture f;
+    auto *font = qobject_cast<TToFont *>(f.place(QStringLiteral("TToFont"), {300, 250}));
+    auto *folder = qobject_cast<Control *>(f.place(QStringLiteral("TTFolder"), {16, 16}));
+    folder->setOFont(font);
+    f.surface->newPage();
+    auto *page = f.control(QStringLiteral("oaDialogs1"));
+    QVERIFY(page);
+    QCOMPARE(page->parentControl(), folder);
+    QCOMPARE(page->oFont(), font);
+    QCOMPARE(page->caption(), QStringLiteral("oaDialogs1"));
+    QCOMPARE(f.surface->selection(), QList<Component *>{page});
+    f.surface->newPage(); // with the page selected: the same folder
+    QCOMPARE(f.control(QStringLiteral("oaDialogs2"))->parentControl(), folder);
+    // Copy does nothing with a page selected; a label lands on the page.
+    QGuiApplication::clipboard()->setText(QString());
+    f.surface->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    f.surface->select(nullptr);
+    f.surface->newPage(); // nothing selected: nothing happens
+    QVERIFY(!f.root()->findComponent(u"oaDialogs3"));
+}
+
+void TestSurfaceEditing::tabOrderReorders_data()
+{
+    QTest::addColumn<bool>("advpl");
+    QTest::newRow("ADVPL") << true;
+    QTest::newRow("OOHG") << false;
+}
+
+// The first line of the program naming `name` without `other` (declarations name both).
+static qsizetype firstMention(const QStringList &lines, const QString &name, const QString &other)
+{
+    const auto names = [&lines](qsizetype i, const QString &n) {
+        return lines[i].contains(QRegularExpression(QStringLiteral("\\b") + n + QStringLiteral("\\b")));
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (names(i, name) && !names(i, other))
+            return i;
+    return -1;
+}
+
+void TestSurfaceEditing::tabOrderReorders()
+{
+    QFETCH(bool, advpl);
+    SurfaceFixture f(advpl ? ScriptLanguage::Advpl : ScriptLanguage::Oohg);
+    const QString cls = advpl ? QStringLiteral("TTGet") : QStringLiteral("THEdit");
+    const QString first = f.place(cls, {16, 16})->name();
+    const QString second = f.place(cls, {16, 80})->name();
+    f.surface->select(nullptr);
+    const auto program = [&] {
+        return advpl ? advplProgramLines(*static_cast<TTMSDialog *>(f.root()), nullptr)
+                     : oohgProgramLines(*static_cast<THWindow *>(f.root()), nullptr);
+    };
+    QVERIFY(firstMention(program(), first, second) >= 0);
+    QVERIFY(firstMention(program(), first, second) < firstMention(program(), second, first));
+
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TabOrderDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Tab Order"));
+        for (int i = 0; i < dialog->list()->count(); ++i)
+            shown.append(dialog->list()->item(i)->text());
+        dialog->list()->setCurrentRow(1);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("moveUp")), Qt::LeftButton);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    f.surface->showTabOrderDialog();
+    QCOMPARE(shown, (QStringList{first + QStringLiteral(": ") + cls, second + QStringLiteral(": ") + cls}));
+    QCOMPARE(f.control(second)->tabOrder(), 0);
+    QCOMPARE(f.control(first)->tabOrder(), 1);
+    QCOMPARE(f.root()->components().at(1)->name(), second);
+    // OOHG generates in tab order; ADVPL follows the stacking order of the controls.
+    if (!advpl)
+        QVERIFY(firstMention(program(), second, first) < firstMention(program(), first, second));
+}
+
+void TestSurfaceEditing::alignToGridRoundsHalfUp()
+{
+    SurfaceFixture f;
+    auto *a = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    a->setBounds(3, 12, 65, 17);
+    f.surface->select(a);
+    f.surface->alignSelectionToGrid();
+    QCOMPARE(QPoint(a->left(), a->top()), QPoint(0, 16));
+}
+
+QTEST_MAIN(TestSurfaceEditing)
+#include "tst_surface_editing.moc"
