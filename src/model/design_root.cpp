@@ -55,6 +55,7 @@ void DesignRoot::adopt(Component *component)
     component->m_referenceTarget = component->isReferenceTarget();
     if (!component->name().isEmpty())
         nameChanged(component, QString(), component->name());
+    Q_EMIT componentAdded(component);
 }
 
 void DesignRoot::clearComponents()
@@ -69,6 +70,9 @@ void DesignRoot::clearComponents()
             forgetReference(c);
         doomed.append(c);
     }
+    for (Component *c : std::as_const(m_components))
+        if (c != m_formDesigner)
+            Q_EMIT componentRemoved(c);
     m_destroying = true;
     qDeleteAll(doomed);
     m_destroying = false;
@@ -100,6 +104,7 @@ void DesignRoot::unregister(Component *component)
         return;
     m_components.removeAt(index);
     component->m_registered = false;
+    Q_EMIT componentRemoved(component);
     nameChanged(component, component->name(), QString());
     if (component == m_enchoiceBar)
         m_enchoiceBar = nullptr;
