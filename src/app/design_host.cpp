@@ -30,8 +30,9 @@ std::unique_ptr<DesignRoot> freshRoot(const Session &session)
 QWidget *designWindowWidget(const DesignSurface &surface) { return surface.window(); }
 
 DesignHost::DesignHost(Session &session, InspectorLink &inspector, QMenu *popup, SourceWindow *source,
-                       QObject *parent)
-    : QObject(parent), m_session(session), m_inspector(inspector), m_popup(popup), m_source(source)
+                       MessageSink *messages, QObject *parent)
+    : QObject(parent), m_session(session), m_inspector(inspector), m_popup(popup), m_source(source),
+      m_messages(messages)
 {
 }
 
@@ -74,6 +75,7 @@ void DesignHost::newDesign()
     fresh->setName(name);
     fresh->setCaption(name); // a new root's caption follows its name
     fresh->setPreviewsEnabled(true);
+    fresh->setMessageSink(m_messages);
     m_roots.append(fresh);
     m_surface = new DesignSurface(std::move(root), m_session, &m_inspector, m_popup, this);
     m_surface->setDesignMode(true);

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace dd {
 class DesignRoot;
+class MessageSink;
 }
 
 namespace dd::gui {
@@ -24,8 +25,9 @@ class SourceWindow;
 class DesignHost : public QObject {
     Q_OBJECT
 public:
+    // Every new design tells its messages to `messages` (may be null).
     DesignHost(Session &session, InspectorLink &inspector, QMenu *popup, SourceWindow *source,
-               QObject *parent = nullptr);
+               MessageSink *messages, QObject *parent = nullptr);
     ~DesignHost() override;
 
     DesignSurface *surface() const { return m_surface; }
@@ -52,6 +54,7 @@ private:
     InspectorLink &m_inspector;
     QMenu *m_popup;
     SourceWindow *m_source;
+    MessageSink *m_messages;
     QWidget *m_mainWindow = nullptr;
     QPointer<DesignSurface> m_surface;
     // Replaced roots live on until their deferred deletion; new roots are named around them.

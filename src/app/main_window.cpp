@@ -12,6 +12,7 @@
 #include "app/design_files.h"
 #include "app/design_host.h"
 #include "app/design_popup_menu.h"
+#include "app/message_box_sink.h"
 #include "app/palette_page.h"
 #include "app/progress_window.h"
 #include "app/script_command.h"
@@ -34,7 +35,7 @@ constexpr int kButtonPanelWidth = 252;
 
 MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &dialogs, MessageBoxes &messages)
     : QWidget(nullptr), m_session(session), m_inspector(inspector), m_messages(messages),
-      m_source(std::make_unique<SourceWindow>()), m_progress(std::make_unique<ProgressWindow>(messages)),
+      m_designMessages(std::make_unique<MessageBoxSink>(messages)), m_source(std::make_unique<SourceWindow>()), m_progress(std::make_unique<ProgressWindow>(messages)),
       m_about(std::make_unique<AboutBox>(this))
 {
     setObjectName(QStringLiteral("frmToolForm"));
@@ -71,7 +72,7 @@ MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &
     connectPopupMenu();
     buildPalette();
 
-    m_host = new DesignHost(session, inspector, m_popup, m_source.get(), this);
+    m_host = new DesignHost(session, inspector, m_popup, m_source.get(), m_designMessages.get(), this);
     m_host->setMainWindow(this);
     connect(m_host, &DesignHost::designReplaced, this, &MainWindow::followSurface);
     connect(m_source.get(), &SourceWindow::designRequested, m_host, &DesignHost::showDesignWindow);

@@ -18,6 +18,7 @@ class DesignSurface;
 class FileDialogs;
 class InspectorLink;
 class MessageBoxes;
+class MessageBoxSink;
 class PaletteButton;
 class ProgressWindow;
 class ScriptCommand;
@@ -68,6 +69,7 @@ private:
     Session &m_session;
     InspectorLink &m_inspector;
     MessageBoxes &m_messages;
+    std::unique_ptr<MessageBoxSink> m_designMessages;
     QTabWidget *m_pages = nullptr;
     DesignPopupMenu *m_popup = nullptr;
     std::unique_ptr<SourceWindow> m_source;

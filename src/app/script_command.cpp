@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "app/message_box_sink.h"
 #include "app/session.h"
 #include "app/user_prompts.h"
 #include "designfile/design_file.h"
@@ -15,17 +16,6 @@
 namespace dd::gui {
 
 namespace {
-
-// The messages components give while their texts are computed, each in a box; generation
-// goes on after it is closed.
-class MessageBoxSink : public MessageSink {
-public:
-    explicit MessageBoxSink(MessageBoxes &messages) : m_messages(messages) {}
-    void message(const QString &text) override { m_messages.information(QString(), text); }
-
-private:
-    MessageBoxes &m_messages;
-};
 
 // Puts the sink on the root for one run, unless the root has its own.
 class SinkDuringRun {

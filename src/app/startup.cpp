@@ -13,6 +13,7 @@
 #include "app/quiet_inspector.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
+#include "dictionary/dictionary_field_lines.h"
 #include "model/design_root.h"
 #include "source/source_window.h"
 
@@ -54,6 +55,9 @@ int runDesigner(DesignerApplication &app)
     QuietInspector inspector;
     QtFileDialogs dialogs(nullptr);
     QtMessageBoxes messages(nullptr);
+    // The data-bound controls preview their tables' fields from the imported dictionary.
+    dictionary::installDictionaryFieldLines(
+        [&messages](const QString &message) { messages.information(QString(), message); });
     MainWindow main(session, inspector, dialogs, messages);
     CriticalErrorHandler errors(
         messages, [&main]() -> const DesignRoot * { return main.host().root(); },

@@ -17,6 +17,8 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void message(const QString &text) = 0;
+    // A refused edit, shown as an error where the sink can tell the two apart.
+    virtual void error(const QString &text) { message(text); }
 };
 
 class DesignRoot : public Control {

@@ -70,7 +70,7 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
     if (!created) {
         // The refusal is told where the design tells its messages; the pending class stays.
         if (MessageSink *sink = root->messageSink())
-            sink->message(refusal);
+            sink->error(refusal);
         finishPlacing();
         return;
     }
