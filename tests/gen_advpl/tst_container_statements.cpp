@@ -20,6 +20,7 @@ private Q_SLOTS:
     void enchoiceBarWithoutButtons();
     void enchoiceBarGoneLeavesNoLine();
     void panelIgnoresAction();
+    void groupStatement();
     void groupOffsetsItsControls_data();
     void groupOffsetsItsControls();
     void folderWithPages();
@@ -86,6 +87,14 @@ void TestContainerStatements::panelIgnoresAction()
     panel->setCaption("Dados");
     panel->setProperty("bAction", "{|| Nada()}");
     QCOMPARE(panel->script(), QString("oPanel1    := TPanel():New( 010,010,\"Dados\",oDlg1,,.F.,.F.,,,100,050,.T.,.F. )\r"));
+}
+
+void TestContainerStatements::groupStatement()
+{
+    auto *group = place<TTGroup>(*m_root, nullptr, "oGrp1", 20, 130, 200, 80);
+    group->setCaption("Endereco");
+    QCOMPARE(group->script(),
+             QString("oGrp1      := TGroup():New( 065,010,105,110,\"Endereco\",oDlg1,CLR_BLACK,CLR_WHITE,.T.,.F. )\r"));
 }
 
 void TestContainerStatements::groupOffsetsItsControls_data()
