@@ -22,6 +22,34 @@ struct Fixture {
 
 QString scriptOf(const Component &c) { return c.property("Script").toString(); }
 
+// The arguments of a creation statement's first line. Commas inside quoted texts, item
+// arrays and code blocks separate no arguments; a doubled quote inside a quoted text closes
+// and reopens it, which leaves it quoted.
+QStringList statementArguments(const QString &script)
+{
+    const QString line = script.section(QLatin1Char('\r'), 0, 0);
+    qsizetype start = line.indexOf(QLatin1Char('('), line.indexOf(QLatin1String("Define"))) + 1;
+    if (line.at(start) == QLatin1Char(' ')) // DefineTextBox( writes a space before its name
+        ++start;
+    QStringList split = {QString()};
+    bool quoted = false;
+    int depth = 0;
+    for (QChar c : line.mid(start, line.size() - start - 1)) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('{'))
+            ++depth;
+        else if (!quoted && c == QLatin1Char('}'))
+            --depth;
+        else if (!quoted && depth == 0 && c == QLatin1Char(',')) {
+            split.append(QString());
+            continue;
+        }
+        split.last() += c;
+    }
+    return split;
+}
+
 } // namespace
 
 class TestOohgControlStatements : public QObject {
@@ -29,6 +57,8 @@ class TestOohgControlStatements : public QObject {
 private Q_SLOTS:
     void newControls_data();
     void newControls();
+    void argumentPositions_data();
+    void argumentPositions();
     void buttonExample();
     void buttonComponentIndexIsThePositionInTheWindow();
     void labelToolTipUnquotedElsewhereQuoted();
@@ -105,6 +135,87 @@ void TestOohgControlStatements::newControls()
     control->setName(QStringLiteral("oCtl1"));
     control->setBounds(10, 20, 100, 50);
     QCOMPARE(scriptOf(*control), statement);
+}
+
+void TestOohgControlStatements::argumentPositions_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    // Blocks and texts with commas in them, so that a shifted argument shows.
+    const QVariant block(QStringLiteral("{|x| Ok(x, 1) }"));
+    const QVariant tip(QStringLiteral("Don't, please"));
+    const QString quotedTip = QStringLiteral("'Don''t, please'");
+    const QVariant on(true), off(false);
+    auto row = [](const char *cls, const char *prop, const QVariant &value, int position, const QString &text) {
+        QTest::addRow("%s.%s at %d", cls, prop, position) << cls << prop << value << position << text;
+    };
+    row("THCheckBox", "bChange", block, 10, block.toString());
+    row("THCheckBox", "bLostFocus", block, 13, block.toString());
+    row("THCheckBox", "bGotFocus", block, 14, block.toString());
+    row("THCheckBox", "lTransparent", on, 25, ".T.");
+    row("THListBox", "cToolTip", tip, 11, quotedTip);
+    row("THListBox", "bChange", block, 12, block.toString());
+    row("THListBox", "bDblclick", block, 13, block.toString());
+    row("THListBox", "bGotFocus", block, 14, block.toString());
+    row("THListBox", "bLostFocus", block, 15, block.toString());
+    row("THListBox", "nHelpId", 7, 17, " 7");
+    row("THListBox", "Visible", off, 18, ".T.");
+    row("THListBox", "TabStop", off, 19, ".T.");
+    row("THListBox", "lSort", on, 20, ".T.");
+    row("THComboBox", "cToolTip", tip, 10, quotedTip);
+    row("THComboBox", "bGotFocus", block, 13, block.toString());
+    row("THComboBox", "bLostFocus", block, 14, block.toString());
+    row("THComboBox", "Visible", off, 17, ".T.");
+    row("THComboBox", "TabStop", off, 18, ".T.");
+    row("THRadioGroup", "cToolTip", tip, 9, quotedTip);
+    row("THRadioGroup", "bChange", block, 10, block.toString());
+    row("THRadioGroup", "Visible", off, 14, ".T.");
+    row("THRadioGroup", "TabStop", on, 15, ".F."); // a group box is no tab stop of its own
+    row("THFrame", "Caption", tip, 7, quotedTip);
+    row("THFrame", "lOpaque", on, 10, ".T.");
+    row("THFrame", "lTransparent", on, 17, ".T.");
+    row("THTab", "cToolTip", tip, 12, quotedTip);
+    row("THTab", "bChange", block, 13, block.toString());
+    row("THTab", "TabStop", off, 18, ".T.");
+    row("THImage", "cFileName", QVariant("logo, big.bmp"), 5, "'logo, big.bmp'");
+    row("THImage", "bAction", block, 8, block.toString());
+    row("THImage", "Visible", off, 10, ".T.");
+    row("THImage", "Stretch", off, 11, ".F.");
+    row("THImage", "HBitmap", QVariant("LOGO"), 16, "'LOGO'");
+    row("THTree", "cToolTip", tip, 8, quotedTip);
+    row("THEditRich", "cToolTip", tip, 10, quotedTip);
+    row("THEditRich", "bGotFocus", block, 12, block.toString());
+    row("THEditRich", "bLostFocus", block, 14, block.toString());
+    row("THEditRich", "Visible", off, 18, ".T.");
+    row("THEditRich", "Enabled", off, 27, ".T.");
+}
+
+// One property changed from its default changes its own argument and no other.
+void TestOohgControlStatements::argumentPositions()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    static const QHash<QString, int> argumentCounts = {
+        {"THCheckBox", 27}, {"THListBox", 27}, {"THComboBox", 32}, {"THRadioGroup", 24}, {"THFrame", 18},
+        {"THTab", 26},      {"THImage", 17},   {"THTree", 25},     {"THEditRich", 27}};
+    Fixture f;
+    auto *control = static_cast<Control *>(
+        createComponent(&f.window, *oohgClasses().find(className), &f.window, nullptr));
+    control->setName(QStringLiteral("oCtl1"));
+    control->setBounds(10, 20, 100, 50);
+    QStringList expected = statementArguments(scriptOf(*control));
+    QCOMPARE(expected.size(), argumentCounts.value(className));
+    QVERIFY(expected.at(position - 1) != text);
+    expected[position - 1] = text;
+
+    QVERIFY(control->setProperty(property.toLatin1().constData(), value));
+    QCOMPARE(statementArguments(scriptOf(*control)), expected);
 }
 
 void TestOohgControlStatements::buttonExample()

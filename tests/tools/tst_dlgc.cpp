@@ -42,6 +42,7 @@ class TestDlgc : public QObject {
 private Q_SLOTS:
     void generateWritesTheSavedProgram_data();
     void generateWritesTheSavedProgram();
+    void oohgProgramOfAnAdvplDesign();
     void textFormRoundTrip();
     void saveWritesWhatOtherReadersRead();
     void badInput_data();
@@ -75,6 +76,22 @@ void TestDlgc::generateWritesTheSavedProgram()
     const QString text = dir.filePath(QStringLiteral("design.txt"));
     writeBytes(text, dlgc({QStringLiteral("to-text"), design}).out);
     QCOMPARE(dlgc({QStringLiteral("generate"), text}).out, fileBytes(program));
+}
+
+// Read as OOHG, an ADVPL design keeps only its window, its name and its lists.
+void TestDlgc::oohgProgramOfAnAdvplDesign()
+{
+    const Run run = dlgc({QStringLiteral("generate"), data("folder-pages.afm"), QStringLiteral("--language"),
+                          QStringLiteral("oohg")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("#INCLUDE 'MINIGUI.CH'\r\n\r\n"));
+    QVERIFY(run.out.contains("\r\nUser Function Pedido\r\n"));
+    QVERIFY(run.out.contains("\r\noDlg2      := DefineWindow( 'oDlg2','Pedido de Venda',"));
+    QVERIFY(run.out.contains("\r\nEND WINDOW\r\nCENTER WINDOW oDlg2\r\nACTIVATE WINDOW oDlg2\r\n"));
+    QVERIFY(run.out.contains("\r\nUser Function Monta(cPar)\r\nLocal aRet := {}\r\n\r\nReturn aRet\r\n"));
+    // The ADVPL controls are left out, so no object is declared.
+    QVERIFY(!run.out.contains("Private "));
+    QVERIFY(!run.out.contains("oPanel1"));
 }
 
 void TestDlgc::textFormRoundTrip()

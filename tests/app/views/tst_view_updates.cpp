@@ -181,6 +181,10 @@ void TstViewUpdates::paletteColoursAndFonts()
     ComponentView *labelView = oohg.show(label);
     label->setColor(Color::rgb(10, 200, 30));
     QCOMPARE(pixelAt(labelView, {2, 2}), QColor(10, 200, 30));
+    // A system colour looks as the generated program writes it.
+    label->setColor(Color{Color::clBtnFace});
+    QCOMPARE(pixelAt(labelView, {2, 2}), QColor(240, 240, 240));
+    QVERIFY(label->property("Script").toString().contains(QLatin1String(",{240,240,240},")));
     Font font;
     font.name = QStringLiteral("Arial");
     font.height = -16;
