@@ -143,9 +143,9 @@ void DesignRoot::trackName(const QString &name, int delta)
         it = m_numbers.insert(key.toString(), NumberSet{});
     NumberSet &set = *it;
     if (delta > 0) {
-        set.used.insert(number);
+        set.insert(number);
     } else {
-        set.used.erase(number);
+        set.erase(number);
         if (number < set.lowestFree)
             set.lowestFree = number;
     }
@@ -156,7 +156,7 @@ int DesignRoot::smallestFreeNumber(const QString &base, int from)
     NumberSet &set = m_numbers[base.toLower()];
     const bool fromLowest = from <= set.lowestFree;
     int n = fromLowest ? set.lowestFree : from;
-    while (n <= kHighestNumber && set.used.count(n))
+    while (n <= kHighestNumber && set.contains(n))
         ++n;
     if (fromLowest)
         set.lowestFree = n;

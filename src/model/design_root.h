@@ -4,7 +4,7 @@
 #include <QList>
 
 #include <functional>
-#include <set>
+#include <vector>
 
 #include "model/control.h"
 
@@ -79,9 +79,22 @@ Q_SIGNALS:
 
 private:
     friend class Component;
+    // Numbers run from 1 to kHighestNumber, so one bit each is cheaper than a tree of them.
     struct NumberSet {
-        std::set<int> used;
+        std::vector<bool> used;
         int lowestFree = 1; // every number below it is used
+        bool contains(int n) const { return n < int(used.size()) && used[std::size_t(n)]; }
+        void insert(int n)
+        {
+            if (n >= int(used.size()))
+                used.resize(std::size_t(n) * 2 + 1);
+            used[std::size_t(n)] = true;
+        }
+        void erase(int n)
+        {
+            if (n < int(used.size()))
+                used[std::size_t(n)] = false;
+        }
     };
     void nameChanged(Component *component, const QString &oldName, const QString &newName);
     void unregister(Component *component);
