@@ -184,17 +184,18 @@ inline QList<Field> sx3Fields(int sizeDigits = 3)
 }
 
 // A data dictionary table and its production index, the tag keyed on X3_ARQUIVO+X3_ORDEM,
-// with the rows in the table in the order given.
+// with the rows in the table in the order given and its texts in the language driver's code page.
 struct Sx3Files {
     QByteArray table;
     QByteArray index;
 };
 
 inline Sx3Files sx3Files(const QList<Sx3Row> &rows, const QList<Field> &fields = sx3Fields(), bool level7 = false,
-                         int keysPerNode = 84)
+                         int keysPerNode = 84, unsigned char languageDriver = 0x02)
 {
     Table t;
     t.level7 = level7;
+    t.languageDriver = languageDriver;
     t.fields = fields;
     for (const Sx3Row &row : rows) {
         QList<QByteArray> values;

@@ -40,10 +40,10 @@ public:
 
 // Imports the table of `rows` and reads back what was written.
 sx3_expectations::Dictionary imported(const QList<Sx3Row> &rows, const QList<dbase_builder::Field> &fields = dbase_builder::sx3Fields(),
-                                      bool level7 = false, int keysPerNode = 84)
+                                      bool level7 = false, int keysPerNode = 84, unsigned char languageDriver = 0x02)
 {
     QTemporaryDir dir;
-    dbase_builder::writeSx3(dir.path(), dbase_builder::sx3Files(rows, fields, level7, keysPerNode));
+    dbase_builder::writeSx3(dir.path(), dbase_builder::sx3Files(rows, fields, level7, keysPerNode, languageDriver));
     const QString dic = dir.filePath(QStringLiteral("QUORVEX.dic"));
     if (auto error = dd::dictionary::importDictionary(dir.filePath(QStringLiteral("SX3010.DBF")), dic, nullptr))
         return {{}, {}, *error};
@@ -67,6 +67,8 @@ private Q_SLOTS:
     void sizes_data();
     void sizes();
     void texts();
+    void codePageOfTheTable_data();
+    void codePageOfTheTable();
     void layoutsAndDeepIndexes_data();
     void layoutsAndDeepIndexes();
     void indexExtensionInAnyCase_data();
@@ -181,6 +183,32 @@ void TestDictionaryImport::texts()
     // The deleted record shares its key with a live one and is absent.
     QCOMPARE(dic.tables.value(0).size(), 2);
     QCOMPARE(dic.tables.value(0).value(1).title, QStringLiteral("Title"));
+}
+
+void TestDictionaryImport::codePageOfTheTable_data()
+{
+    QTest::addColumn<int>("languageDriver");
+    QTest::addColumn<QString>("text");
+    // The bytes 0x84 0x87 0x9B, which these code pages read differently.
+    QTest::newRow("0x01, US DOS: 437") << 0x01 << QStringLiteral("äç¢");
+    QTest::newRow("0x02, international DOS: 850") << 0x02 << QStringLiteral("äçø");
+    QTest::newRow("0x24, Portuguese DOS: 860") << 0x24 << QStringLiteral("ãç¢");
+    QTest::newRow("0x00 names no code page: 850") << 0x00 << QStringLiteral("äçø");
+    QTest::newRow("0x03, Windows ANSI: unconverted") << 0x03 << QStringLiteral("„‡›");
+}
+
+// The language-driver byte of the table's header decides how the title and description read.
+void TestDictionaryImport::codePageOfTheTable()
+{
+    QFETCH(int, languageDriver);
+    QFETCH(QString, text);
+    Sx3Row r = row("SA1", "01", "A1_COD");
+    r.titulo = "\x84\x87\x9B";
+    r.descric = "x \x84\x87\x9B";
+    const auto dic = imported({r}, dbase_builder::sx3Fields(), false, 84, static_cast<unsigned char>(languageDriver));
+    QVERIFY2(dic.problem.isEmpty(), qPrintable(dic.problem));
+    QCOMPARE(dic.tables.value(0).value(0).title, text);
+    QCOMPARE(dic.tables.value(0).value(0).help, QStringLiteral("x ") + text);
 }
 
 void TestDictionaryImport::layoutsAndDeepIndexes_data()

@@ -57,6 +57,7 @@ class TestDictionaryReader : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void fixtureListLines();
+    void mediumFixtureListLines();
     void fixtureCompletionItems();
     void usedFieldsOfTheFixture();
     void shapesOfTheFile_data();
@@ -66,16 +67,23 @@ private Q_SLOTS:
     void newImportTakesEffectAtTheNextCall();
     void fieldLinesOfThePreviews();
     void dataFolder();
+    void unwritableFolderGivesTheUsersFolder_data();
+    void unwritableFolderGivesTheUsersFolder();
 
 private:
     QTemporaryDir m_dir;
     QString m_small;
+    QString m_medium;
 };
 
 void TestDictionaryReader::initTestCase()
 {
+    // The user's application-data folder of these tests is a folder of their own.
+    QStandardPaths::setTestModeEnabled(true);
     m_small = m_dir.filePath(QStringLiteral("small.dic"));
     QCOMPARE(dd::dictionary::importDictionary(QStringLiteral(DD_TEST_DATA "/sx3/small/SX3010.DBF"), m_small, nullptr), std::nullopt);
+    m_medium = m_dir.filePath(QStringLiteral("medium.dic"));
+    QCOMPARE(dd::dictionary::importDictionary(QStringLiteral(DD_TEST_DATA "/sx3/medium/SX3010.DBF"), m_medium, nullptr), std::nullopt);
 }
 
 void TestDictionaryReader::fixtureListLines()
@@ -91,11 +99,39 @@ void TestDictionaryReader::fixtureListLines()
                         QStringLiteral("Loja        ") + QString(15, u' ') + QStringLiteral("002"),
                         QStringLiteral("Nome        ") + euros + QStringLiteral("Ç¦040"),
                         QStringLiteral("Endereço    ") + euros + QStringLiteral("€ 040"),
-                        lines.value(5),
+                        QStringLiteral("Bairro      ") + euros + QStringLiteral("Çá030"),
                     }));
     QCOMPARE(lines.size(), 6);
     for (const QString &line : lines)
         QCOMPARE(line.size(), 30);
+}
+
+// SA3 of the medium table: blank and marked use flags, titles with the accents of code page 850.
+void TestDictionaryReader::mediumFixtureListLines()
+{
+    QStringList lines;
+    const TableFieldsOutcome outcome = loadTableFields(m_medium, QStringLiteral("SA3"), nullptr, &lines);
+    QVERIFY(!outcome.outOfDate);
+    QVERIFY(outcome.error.isEmpty());
+    const QString euros = QString(13, QChar(0x20AC));
+    const QString blanks(15, u' ');
+    const QString marked = QStringLiteral("€€€€ë+") + QString(9, QChar(0x20AC));
+    QCOMPARE(lines, QStringList({
+                        QStringLiteral("Filial      ") + euros + QStringLiteral("Ç€002"),
+                        QStringLiteral("Código      ") + euros + QStringLiteral("€ 006"),
+                        QStringLiteral("Loja        ") + euros + QStringLiteral("Çá002"),
+                        QStringLiteral("Nome        ") + blanks + QStringLiteral("040"),
+                        QStringLiteral("N Fantasia  ") + euros + QStringLiteral("Çá020"),
+                        QStringLiteral("Endereço    ") + blanks + QStringLiteral("040"),
+                        QStringLiteral("Bairro      ") + euros + QStringLiteral("Ç¦030"),
+                        QStringLiteral("Município   ") + euros + QStringLiteral("Ç¦015"),
+                        QStringLiteral("Estado      ") + marked + QStringLiteral("002"),
+                        QStringLiteral("CEP         ") + blanks + QStringLiteral("008"),
+                        QStringLiteral("Emissão     ") + marked + QStringLiteral("008"),
+                        QStringLiteral("Valor       ") + euros + QStringLiteral("Ç¦014"),
+                        QStringLiteral("Descrição   ") + marked + QStringLiteral("030"),
+                        QStringLiteral("Observação  ") + euros + QStringLiteral("âÇ010"),
+                    }));
 }
 
 void TestDictionaryReader::fixtureCompletionItems()
@@ -317,11 +353,36 @@ void TestDictionaryReader::dataFolder()
     QCOMPARE(dd::dictionaryFilePath(), dir.filePath(QStringLiteral("QUORVEX.dic")));
     dd::setDataFolder({});
     QCOMPARE(dd::dataFolder(), QCoreApplication::applicationDirPath()); // the test's folder is writable
-    // A folder that cannot be written (here: one that does not exist) gives the user's folder.
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCOMPARE(dd::dataFolderFor(dir.filePath(QStringLiteral("missing"))), appData);
-    QVERIFY(QFileInfo(appData).isDir());
     QCOMPARE(dd::dataFolderFor(dir.path()), dir.path());
+}
+
+void TestDictionaryReader::unwritableFolderGivesTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a folder that does not exist") << false;
+    QTest::newRow("a read-only folder") << true;
+}
+
+// An installed copy in a read-only folder keeps its files in the user's folder, made when missing.
+void TestDictionaryReader::unwritableFolderGivesTheUsersFolder()
+{
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("installed"));
+    if (exists) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("installed")));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                  | QFile::ReadOther | QFile::ExeOther));
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes to read-only folders too (root)");
+        }
+    }
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir(appData).removeRecursively());
+    QCOMPARE(dd::dataFolderFor(folder), appData);
+    QVERIFY(QFileInfo(appData).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryReader)

@@ -3,12 +3,15 @@
 #include "design_builder.h"
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
+#include "designfile/design_writer.h"
+#include "designfile/stream_text.h"
 #include "gen_advpl/advpl_program.h"
 #include "model/choice_controls.h"
 #include "model/class_registry.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 #include "model/enchoice_bar.h"
+#include "model/field_lines.h"
 #include "model/popup_menu.h"
 #include "model/text_controls.h"
 #include "model/variables.h"
@@ -106,6 +109,39 @@ void buildEveryClass(TTMSDialog &root)
     tree->setNodes({{"Raiz", true, {{"Filho", false, {{"Neto", false, {}}}}}}});
 }
 
+// The dictionary as the designer's previews read it: SA1 has one unused and two used fields.
+QStringList sa1FieldLines(const QString &table)
+{
+    if (table != u"SA1")
+        return {};
+    const QString used = QString(13, QChar(0x20AC)) + QStringLiteral("Çá");
+    return {"Filial      " + QString(15, u' ') + "002", "Codigo      " + used + "006", "Nome        " + used + "040"};
+}
+
+// An enchoice, an editable grid and a browse on SA1.
+void buildDataBoundDesign(TTMSDialog &root)
+{
+    testdesign::shapeRoot(root, "oDlg1", 0, 0, 640, 480);
+    place<TTEnchoice>(root, nullptr, "oEnch1", 8, 200, 400, 150)->setCAlias("SA1");
+    place<TTMsNewGetDados>(root, nullptr, "oBrw1", 300, 16, 281, 150)->setAlias("SA1");
+    place<TTMsSelect>(root, nullptr, "oBrw2", 8, 16, 281, 150)->setAlias("SA1");
+}
+
+QByteArray fileBytes(const DesignRoot &root)
+{
+    const auto bytes = designfile::designFileBytes(root);
+    return bytes.value ? *bytes.value : QByteArray();
+}
+
+QStringList objectLines(const QString &textForm)
+{
+    QStringList objects;
+    for (const QString &line : textForm.split(u'\n'))
+        if (line.trimmed().startsWith(u"object "))
+            objects.append(line.trimmed());
+    return objects;
+}
+
 } // namespace
 
 // Whole programs of designs with the containers and the data-bound controls.
@@ -116,6 +152,7 @@ private Q_SLOTS:
     void colourRulesStayWithTheirDeclaration();
     void popupMenuTextsInTheirBlocks();
     void everyClassSurvivesSaving();
+    void previewsAreNeitherSavedNorGenerated();
 };
 
 void TestDataProgram::folderPagesFixture()
@@ -224,6 +261,53 @@ void TestDataProgram::everyClassSurvivesSaving()
     // The texts that only the menu items and the tree nodes give are there.
     QVERIFY(after.contains("Aadd(aoPpMenu1,{\"Incluir\",{|| Inclui()}})"));
     QVERIFY(after.contains("      oTree1:AddTree(PadR('Neto',100 ), .F., , , , ,  )"));
+}
+
+// What the designer shows from the dictionary (the enchoice's labels and edits, the columns of a
+// grid or browse) is never saved, and reaches the program only through the browse's columns.
+void TestDataProgram::previewsAreNeitherSavedNorGenerated()
+{
+    setFieldLineSource(sa1FieldLines);
+    const auto noDictionary = qScopeGuard([] { setFieldLineSource({}); });
+    TTMSDialog plain;
+    buildDataBoundDesign(plain);
+    TTMSDialog previewed;
+    previewed.setPreviewsEnabled(true);
+    buildDataBoundDesign(previewed);
+    const QList<GridColumn> dictionaryColumns{{"", "Codigo", ""}, {"", "Nome", ""}};
+    QCOMPARE(static_cast<TTEnchoice *>(previewed.findComponent(u"oEnch1"))->previewFields().size(), 2);
+    QCOMPARE(static_cast<TTMsNewGetDados *>(previewed.findComponent(u"oBrw1"))->columns(), dictionaryColumns);
+    QCOMPARE(static_cast<TTMsSelect *>(previewed.findComponent(u"oBrw2"))->columns(), dictionaryColumns);
+
+    const QByteArray saved = fileBytes(previewed);
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(saved, fileBytes(plain));
+    const QString text = stream::writeTextForm(designfile::writeDesign(previewed));
+    QCOMPARE(objectLines(text), (QStringList{"object oDlg1: TTMSDialog", "object oEnch1: TTEnchoice",
+                                             "object oBrw1: TTMsNewGetDados", "object oBrw2: TTMsSelect"}));
+    QVERIFY(!text.contains(u"Codigo") && !text.contains(u"Nome"));
+
+    // Opened in the designer the preview comes back from the dictionary, and saves as before.
+    TTMSDialog reopened;
+    reopened.setPreviewsEnabled(true);
+    const auto tree = designfile::parseDesignBytes(saved, designfile::Accept::BinaryOnly);
+    QVERIFY(tree.value);
+    designfile::readDesign(reopened, *tree.value, advplClasses());
+    QCOMPARE(static_cast<TTEnchoice *>(reopened.findComponent(u"oEnch1"))->previewFields().size(), 2);
+    QCOMPARE(fileBytes(reopened), saved);
+
+    CollectedMessages messages;
+    for (TTMSDialog *root : {&plain, &previewed, &reopened})
+        root->setMessageSink(&messages);
+    QStringList expected = advplScriptLines(plain, nullptr);
+    const qsizetype browse = expected.indexOf("oBrw2      := MsSelect():New( \"SA1\",\"\",\"\",{{\"\",\"\",\"Title\",\"\"}},.F.,,"
+                                              "{008,004,083,144},,, oDlg1 ) ");
+    QVERIFY(browse >= 0);
+    expected[browse] = "oBrw2      := MsSelect():New( \"SA1\",\"\",\"\",{{\"\",\"\",\"Codigo\",\"\"},{\"\",\"\",\"Nome\",\"\"}},.F.,,"
+                       "{008,004,083,144},,, oDlg1 ) ";
+    QCOMPARE(advplScriptLines(previewed, nullptr), expected);
+    QCOMPARE(advplScriptLines(reopened, nullptr), expected);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestDataProgram)
