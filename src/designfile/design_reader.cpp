@@ -353,9 +353,9 @@ QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &obj
     LoadingScope loading(root);
     Reader reader(root, classes);
     QList<Component *> created;
+    created.reserve(objects.size());
     for (const ObjectNode &node : objects)
-        if (Component *c = reader.readChild(node, parent))
-            created.append(c);
+        created.append(reader.readChild(node, parent));
     reader.finish();
     return created;
 }

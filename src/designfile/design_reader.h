@@ -19,7 +19,8 @@ namespace dd::designfile {
 void readDesign(DesignRoot &root, const stream::ObjectNode &tree, const ClassRegistry &classes);
 
 // Adds the components of `objects` (clipboard blocks) to `root`, placed on `parent`, renamed
-// where their names are taken. Returns the components created at the top level.
+// where their names are taken. Returns one entry per object: the component created from it,
+// or null where it was skipped (an unknown class, a creation the root refused).
 QList<Component *> readComponents(DesignRoot &root, const QList<stream::ObjectNode> &objects,
                                   Control *parent, const ClassRegistry &classes);
 

@@ -168,11 +168,13 @@ bool Control::isStored(const char *property) const
 
 void Control::forgetReference(Component *gone)
 {
-    if (m_oFont && m_oFont == gone) {
+    if (!m_oFont || m_oFont != gone)
+        return;
+    // A control gets the default font in its own text colour, as clearing the reference gives.
+    if (this != root())
+        setOFont(nullptr);
+    else
         assign(m_oFont, static_cast<TToFont *>(nullptr), "oFont");
-        if (this != root())
-            setFont(dd::Font{});
-    }
 }
 
 } // namespace dd

@@ -42,6 +42,7 @@ void TestDeletion::fontDeepInsideContainersIsCleared()
     deep->setOFont(doomed);
     page->setOFont(doomed);
     other->setOFont(kept);
+    deep->setNClrText(TColorA::CLR_BLUE);
     QCOMPARE(deep->font().name, QStringLiteral("Arial"));
 
     root.destroyComponent(doomed);
@@ -50,6 +51,7 @@ void TestDeletion::fontDeepInsideContainersIsCleared()
     QCOMPARE(page->oFont(), nullptr);
     QCOMPARE(other->oFont(), kept);
     QCOMPARE(deep->font().name, Font().name);
+    QCOMPARE(deep->font().color, paletteColor(TColorA::CLR_BLUE)); // the default font in its own colour
 }
 
 void TestDeletion::rootFontIsCleared()

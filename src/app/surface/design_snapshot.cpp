@@ -20,9 +20,15 @@ DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selectio
 
 void restoreDesign(DesignRoot &root, const DesignSnapshot &snapshot, const ClassRegistry &classes)
 {
-    const stream::Result<stream::ObjectNode> tree = stream::readTextForm(snapshot.text);
+    stream::Result<stream::ObjectNode> tree = stream::readTextForm(snapshot.text);
     if (!tree.ok())
         return; // a snapshot is always our own text; nothing to put back otherwise
+    // The design window stays where the user put it: moving it is no step of its own.
+    tree.value->properties.removeIf([](const stream::Property &p) {
+        static const QStringList window = {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                                           QStringLiteral("Height")};
+        return window.contains(p.name, Qt::CaseInsensitive);
+    });
     designfile::readDesign(root, *tree.value, classes);
     qsizetype index = 0;
     for (const QString &name : snapshot.componentOrder)

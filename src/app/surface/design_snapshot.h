@@ -20,7 +20,8 @@ struct DesignSnapshot {
 };
 
 DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selection);
-// Replaces the root's content by the snapshot's; the root's own properties come back too.
+// Replaces the root's content by the snapshot's; the root's own properties come back too,
+// except its place and size, which stay those of the design window now.
 void restoreDesign(DesignRoot &root, const DesignSnapshot &snapshot, const ClassRegistry &classes);
 
 // The text form Save would write for the root.

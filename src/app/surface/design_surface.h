@@ -73,7 +73,7 @@ public:
     void setPendingClass(const ComponentClass *cls);
 
     // The commands the main window offers, each on the current selection.
-    void cut();
+    void cut();                                  // copies the selection, pages too, then deletes it
     void copy();                                 // nothing when the first selected is a TTaDialogs
     void paste();
     void deleteSelection();

@@ -55,6 +55,8 @@ public:
     void nudge(int dx, int dy, int dw, int dh, bool toGrid);
 
     // Editing the selection (surface_editing.cpp).
+    void copySelection();
+    void deleteSelected(const QString &stepText);
     void alignSelection(AlignH horizontal, AlignV vertical);
     void sizeSelection(SizeChoice width, SizeChoice height);
     QList<Control *> selectedControls() const;

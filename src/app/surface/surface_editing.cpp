@@ -46,8 +46,9 @@ void DesignSurface::cut()
 {
     if (d->selected().isEmpty())
         return;
-    copy();
-    deleteSelection();
+    // Unlike the Copy command, cut takes folder pages too: what it deletes can be pasted.
+    d->copySelection();
+    d->deleteSelected(QStringLiteral("Cut"));
 }
 
 void DesignSurface::copy()
@@ -55,6 +56,12 @@ void DesignSurface::copy()
     const QList<Component *> current = d->selected();
     if (current.isEmpty() || componentClassName(current.first()) == QLatin1String("TTaDialogs"))
         return;
+    d->copySelection();
+}
+
+void DesignSurface::Private::copySelection()
+{
+    const QList<Component *> current = selected();
     // Controls first (one inside a selected parent travels with it), then the non-visual ones.
     QList<stream::ObjectNode> blocks;
     QStringList parents;
@@ -68,9 +75,9 @@ void DesignSurface::copy()
             blocks.append(designfile::writeComponent(*c));
             parents.append(QString());
         }
-    d->copiedText = stream::writeTextObjects(blocks);
-    d->copiedParents = parents;
-    QGuiApplication::clipboard()->setText(d->copiedText);
+    copiedText = stream::writeTextObjects(blocks);
+    copiedParents = parents;
+    QGuiApplication::clipboard()->setText(copiedText);
 }
 
 void DesignSurface::paste()
@@ -90,32 +97,39 @@ void DesignSurface::paste()
         parent = d->root.get();
 
     const DesignSnapshot before = d->snapshot();
-    const QList<Component *> pasted =
+    // One entry per block, null where the block was skipped, so each keeps its own origin.
+    const QList<Component *> read =
         designfile::readComponents(*d->root, *objects.value, parent, d->session.classes());
-    // A control landing where it was copied from moves off its original.
     const QStringList origins = text == d->copiedText ? d->copiedParents : QStringList();
-    for (qsizetype i = 0; i < pasted.size(); ++i) {
-        auto *control = qobject_cast<Control *>(pasted[i]);
-        if (control && i < origins.size() && origins[i] == parent->name() && !origins[i].isEmpty())
+    QList<Component *> pasted;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (!read[i])
+            continue;
+        pasted.append(read[i]);
+        // A control landing where it was copied from moves off its original.
+        auto *control = qobject_cast<Control *>(read[i]);
+        if (control && i < origins.size() && !origins[i].isEmpty() && origins[i] == parent->name())
             control->setBounds(control->left() + 10, control->top() + 10, control->width(), control->height());
     }
     d->setSelection(pasted);
     d->pushSnapshot(QStringLiteral("Paste"), before);
 }
 
-void DesignSurface::deleteSelection()
+void DesignSurface::deleteSelection() { d->deleteSelected(QStringLiteral("Delete")); }
+
+void DesignSurface::Private::deleteSelected(const QString &stepText)
 {
-    if (d->selected().isEmpty())
+    if (selected().isEmpty())
         return;
-    const DesignSnapshot before = d->snapshot();
+    const DesignSnapshot before = snapshot();
     // Deleting a container deletes what is on it; the guarded list forgets those.
-    while (!d->selection.isEmpty()) {
-        QPointer<Component> first = d->selection.takeFirst();
-        if (first && first != d->root.get())
-            d->root->destroyComponent(first);
+    while (!selection.isEmpty()) {
+        QPointer<Component> first = selection.takeFirst();
+        if (first && first != root.get())
+            root->destroyComponent(first);
     }
-    d->selectionChanged();
-    d->pushSnapshot(QStringLiteral("Delete"), before);
+    selectionChanged();
+    pushSnapshot(stepText, before);
 }
 
 void DesignSurface::alignSelectionToGrid()

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "app/surface/tab_order_dialog.h"
+#include "designfile/design_writer.h"
+#include "designfile/stream_text.h"
 #include "gen_advpl/advpl_program.h"
 #include "gen_oohg/oohg_program.h"
 #include "model/containers.h"
@@ -21,6 +23,9 @@ private Q_SLOTS:
     void copyThenPasteOffsetsAndRenames();
     void pasteOntoAnotherContainerKeepsPosition();
     void pasteOfForeignTextDoesNothing();
+    void pasteOffsetsEachBlockByItsOwnOrigin();
+    void cutPutsWhatItDeletesOnTheClipboard_data();
+    void cutPutsWhatItDeletesOnTheClipboard();
     void deletingAFontClearsItsReferences();
     void bringToFrontAndSendToBack_data();
     void bringToFrontAndSendToBack();
@@ -67,6 +72,64 @@ void TestSurfaceEditing::pasteOfForeignTextDoesNothing()
     const QString before = f.text();
     QGuiApplication::clipboard()->setText(QStringLiteral("object broken: TTSay\r\n  Left = \r\n"));
     f.surface->paste();
+    QCOMPARE(f.text(), before);
+}
+
+// A block this run cannot read is skipped; the blocks after it still know where they came from.
+void TestSurfaceEditing::pasteOffsetsEachBlockByItsOwnOrigin()
+{
+    SurfaceFixture f;
+    auto *onRoot = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    auto *panel = qobject_cast<Control *>(f.place(QStringLiteral("TTPanel"), {16, 80}));
+    auto *onPanel = qobject_cast<Control *>(f.placeOn(QStringLiteral("TTSay"), panel, {16, 16}));
+    Component *foreign = createComponent(f.root(), *oohgClasses().find(QStringLiteral("THLabel")), f.root(), nullptr);
+    QVERIFY(f.root()->assignComponentName(foreign, QStringLiteral("Label")));
+    f.surface->select(onRoot);
+    f.surface->addToSelection(foreign);
+    f.surface->addToSelection(onPanel);
+    f.surface->copy();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("object oLabel1: THLabel")));
+
+    f.surface->paste(); // onto the root, where the first selected control is
+    const QList<Component *> pasted = f.surface->selection();
+    QCOMPARE(pasted.size(), 2);
+    auto *fromRoot = qobject_cast<Control *>(pasted[0]);
+    auto *fromPanel = qobject_cast<Control *>(pasted[1]);
+    QCOMPARE(fromRoot->parentControl(), f.root());
+    QCOMPARE(fromPanel->parentControl(), f.root());
+    QCOMPARE(QPoint(fromRoot->left(), fromRoot->top()), QPoint(onRoot->left() + 10, onRoot->top() + 10));
+    QCOMPARE(QPoint(fromPanel->left(), fromPanel->top()), QPoint(onPanel->left(), onPanel->top()));
+}
+
+void TestSurfaceEditing::cutPutsWhatItDeletesOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a label") << QStringLiteral("oSay1");
+    // The Copy command leaves pages alone; cut takes them, with what is on them.
+    QTest::newRow("a folder page") << QStringLiteral("oaDialogs1");
+}
+
+void TestSurfaceEditing::cutPutsWhatItDeletesOnTheClipboard()
+{
+    QFETCH(QString, name);
+    SurfaceFixture f;
+    f.place(QStringLiteral("TTFolder"), {16, 16});
+    f.surface->newPage();
+    f.placeOn(QStringLiteral("TTSay"), f.control(QStringLiteral("oaDialogs1")), {16, 16});
+    Component *target = f.root()->findComponent(name);
+    const QString block = stream::writeTextObjects({designfile::writeComponent(*target)});
+    const QString before = f.text();
+    const int steps = f.surface->undoStack()->count();
+    f.surface->select(target);
+    QGuiApplication::clipboard()->setText(QString());
+
+    QTest::keyClick(f.window, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!f.root()->findComponent(name));
+    QVERIFY(!f.root()->findComponent(u"oSay1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), block);
+    QVERIFY(block.contains(QStringLiteral("object oSay1: TTSay")));
+    QCOMPARE(f.surface->undoStack()->count(), steps + 1);
+    f.surface->undoStack()->undo();
     QCOMPARE(f.text(), before);
 }
 

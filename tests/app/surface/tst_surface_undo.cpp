@@ -1,8 +1,14 @@
 // Undo and redo of every kind of change put the design back exactly as it was saved.
 #include "surface_fixture.h"
 
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <functional>
 
+#include "app/surface/tab_order_dialog.h"
 #include "model/font_component.h"
 
 using namespace dd;
@@ -22,19 +28,38 @@ void build(SurfaceFixture &f)
     f.placeOn(QStringLiteral("TTButton"), panel, {16, 16});
     auto *label = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {216, 16}));
     label->setOFont(font);
+    label->setBounds(219, 13, label->width(), label->height()); // off the grid, as a file may leave it
     static_cast<Control *>(f.root())->setOFont(font);
     f.place(QStringLiteral("TTFolder"), {216, 120});
     f.surface->select(label);
 }
 
-// The design as Save and then Open would give it back. Deleting a font leaves the controls that
-// used it with a default font whose colour a reopened design shows differently, so redo is
-// compared with the reopened form.
-QString reopened(const SurfaceFixture &f)
+void selectNamed(SurfaceFixture &f, const QStringList &names)
 {
-    TTMSDialog other;
-    restoreDesign(other, captureDesign(*f.root(), {}), f.session.classes());
-    return designText(other);
+    f.surface->clearSelection();
+    for (const QString &name : names)
+        f.surface->addToSelection(f.root()->findComponent(name));
+}
+
+// Answers the modal dialog the next command opens: `choose` sets it up, then OK.
+void answerDialog(const std::function<void(QDialog *)> &choose)
+{
+    QTimer::singleShot(0, [choose] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        choose(dialog);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+void clickChoice(QDialog *dialog, const QString &caption)
+{
+    for (QRadioButton *button : dialog->findChildren<QRadioButton *>())
+        if (button->text() == caption) {
+            button->click();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no choice ") + caption));
 }
 
 } // namespace
@@ -44,6 +69,7 @@ class TestSurfaceUndo : public QObject {
 private Q_SLOTS:
     void undoRedoRestoreExactly_data();
     void undoRedoRestoreExactly();
+    void undoLeavesTheWindowWhereItIs();
     void nudgesMerge();
     void undoSetsModified();
 };
@@ -88,6 +114,29 @@ void TestSurfaceUndo::undoRedoRestoreExactly_data()
     });
     QTest::newRow("rename")
         << Change([](SurfaceFixture &f) { f.surface->setProperty(f.root()->findComponent(u"oSay1"), "Name", QStringLiteral("oTitle")); });
+    QTest::newRow("cut") << Change([](SurfaceFixture &f) { f.surface->cut(); });
+    QTest::newRow("send to back") << Change([](SurfaceFixture &f) {
+        selectNamed(f, {QStringLiteral("oFld1")});
+        f.surface->sendSelectionToBack();
+    });
+    QTest::newRow("tab order") << Change([](SurfaceFixture &f) {
+        answerDialog([](QDialog *dialog) {
+            static_cast<TabOrderDialog *>(dialog)->list()->setCurrentRow(1);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("moveUp")), Qt::LeftButton);
+        });
+        f.surface->showTabOrderDialog();
+    });
+    QTest::newRow("Align dialog") << Change([](SurfaceFixture &f) {
+        selectNamed(f, {QStringLiteral("oPanel1"), QStringLiteral("oSay1")});
+        answerDialog([](QDialog *dialog) { clickChoice(dialog, QStringLiteral("&Tops")); });
+        f.surface->showAlignmentDialog();
+    });
+    QTest::newRow("Size dialog") << Change([](SurfaceFixture &f) {
+        selectNamed(f, {QStringLiteral("oPanel1"), QStringLiteral("oSay1")});
+        answerDialog([](QDialog *dialog) { clickChoice(dialog, QStringLiteral("&Grow to largest")); });
+        f.surface->showSizeDialog();
+    });
+    QTest::newRow("align to grid") << Change([](SurfaceFixture &f) { f.surface->alignSelectionToGrid(); });
 }
 
 void TestSurfaceUndo::undoRedoRestoreExactly()
@@ -99,18 +148,35 @@ void TestSurfaceUndo::undoRedoRestoreExactly()
     const int steps = f.surface->undoStack()->count();
     change(f);
     const QString after = f.text();
-    const QString afterReopened = reopened(f);
     QVERIFY(after != before);
     QCOMPARE(f.surface->undoStack()->count(), steps + 1);
     QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.text(), before);
     QTest::keyClick(f.window, Qt::Key_Y, Qt::ControlModifier);
-    const QString afterRedo = f.text();
-    QVERIFY(afterRedo == after || afterRedo == afterReopened);
+    QCOMPARE(f.text(), after);
     QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.text(), before);
     QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.text(), afterRedo);
+    QCOMPARE(f.text(), after);
+}
+
+// Moving or sizing the design window is no step: undoing the steps around it leaves it there.
+void TestSurfaceUndo::undoLeavesTheWindowWhereItIs()
+{
+    SurfaceFixture f;
+    f.place(QStringLiteral("TTSay"), {16, 16});
+    f.window->move(f.window->pos() + QPoint(40, 30));
+    f.window->resize(f.window->size() + QSize(64, 48));
+    const QRect moved(f.window->pos(), f.window->size());
+    QCOMPARE(bounds(f.root()), moved); // the design follows its window
+    QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!f.root()->findComponent(u"oSay1"));
+    QCOMPARE(QRect(f.window->pos(), f.window->size()), moved);
+    QCOMPARE(bounds(f.root()), moved);
+    QTest::keyClick(f.window, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(f.root()->findComponent(u"oSay1"));
+    QCOMPARE(QRect(f.window->pos(), f.window->size()), moved);
+    QCOMPARE(bounds(f.root()), moved);
 }
 
 void TestSurfaceUndo::nudgesMerge()
