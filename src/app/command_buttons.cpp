@@ -1,8 +1,8 @@
 #include "app/command_buttons.h"
 
-#include <QHash>
-#include <QStyle>
+#include <QIcon>
 
+#include "app/pictures/picture_library.h"
 #include "app/session.h"
 
 namespace dd::gui {
@@ -11,38 +11,31 @@ QList<CommandButtonSpec> commandButtons(const Session &session)
 {
     const bool advpl = session.isAdvpl();
     return {
-        {"sbtOpen", 0, 0, QStringLiteral("Load from file"), true, QStringLiteral("Opn")},
-        {"sbtCut", 28, 0, QStringLiteral("Cut"), false, QStringLiteral("Cut")},
-        {"sbtCopy", 56, 0, QStringLiteral("Copy"), false, QStringLiteral("Cpy")},
-        {"sbtSelectAll", 84, 0, QStringLiteral("Select All"), true, QStringLiteral("All")},
-        {"sbtAlignToGrid", 112, 0, QStringLiteral("Align to grid"), false, QStringLiteral("#")},
-        {"sbtAlign", 140, 0, QStringLiteral("Align"), false, QStringLiteral("Aln")},
-        {"sbtTabOrder", 168, 0, QStringLiteral("Tab order"), true, QStringLiteral("Tab")},
-        {"SpeedButton3", 196, 0, QStringLiteral("Script"), true, QStringLiteral("Prg")},
-        {"SpeedButton2", 224, 0, QStringLiteral("Preview"), true, QStringLiteral("Run")},
+        {"sbtOpen", 0, 0, QStringLiteral("Load from file"), true, "CMD_OPEN"},
+        {"sbtCut", 28, 0, QStringLiteral("Cut"), false, "CMD_CUT"},
+        {"sbtCopy", 56, 0, QStringLiteral("Copy"), false, "CMD_COPY"},
+        {"sbtSelectAll", 84, 0, QStringLiteral("Select All"), true, "CMD_SELECTALL"},
+        {"sbtAlignToGrid", 112, 0, QStringLiteral("Align to grid"), false, "CMD_ALIGNTOGRID"},
+        {"sbtAlign", 140, 0, QStringLiteral("Align"), false, "CMD_ALIGN"},
+        {"sbtTabOrder", 168, 0, QStringLiteral("Tab order"), true, "CMD_TABORDER"},
+        {"SpeedButton3", 196, 0, QStringLiteral("Script"), true, "CMD_SCRIPT"},
+        {"SpeedButton2", 224, 0, QStringLiteral("Preview"), true, "CMD_PREVIEW"},
         {"btnNewForm", 0, 28, advpl ? QStringLiteral("New Dialog ADVPL") : QStringLiteral("New Window OOHG"), true,
-         QStringLiteral("New")},
+         "CMD_NEWDIALOG"},
         {"sbtSave", 28, 28, advpl ? QStringLiteral("Save Dialog to File") : QStringLiteral("Save Window to File"), true,
-         QStringLiteral("Sav")},
-        {"sbtPaste", 56, 28, QStringLiteral("Paste"), true, QStringLiteral("Pst")},
-        {"sbtDelete", 84, 28, QStringLiteral("Delete (Del)"), false, QStringLiteral("Del")},
-        {"sbtAlignPalette", 112, 28, QStringLiteral("Show alignment palette"), true, QStringLiteral("Pal")},
-        {"sbtSize", 140, 28, QStringLiteral("Size"), false, QStringLiteral("Siz")},
-        {"sbtSetup", 168, 28, QStringLiteral("Properties"), true, QStringLiteral("Opt")},
-        {"sbtAbout", 196, 28, QStringLiteral("About"), true, QStringLiteral("?")},
-        {"SpeedButton1", 224, 28, QStringLiteral("Designer"), true, QStringLiteral("Dsg")},
+         "CMD_SAVE"},
+        {"sbtPaste", 56, 28, QStringLiteral("Paste"), true, "CMD_PASTE"},
+        {"sbtDelete", 84, 28, QStringLiteral("Delete (Del)"), false, "CMD_DELETE"},
+        {"sbtAlignPalette", 112, 28, QStringLiteral("Show alignment palette"), true, "CMD_ALIGNPALETTE"},
+        {"sbtSize", 140, 28, QStringLiteral("Size"), false, "CMD_SIZE"},
+        {"sbtSetup", 168, 28, QStringLiteral("Properties"), true, "CMD_OPTIONS"},
+        {"sbtAbout", 196, 28, QStringLiteral("About"), true, "CMD_ABOUT"},
+        {"SpeedButton1", 224, 28, QStringLiteral("Designer"), true, "CMD_DESIGNER"},
     };
 }
 
 QToolButton *createCommandButton(const CommandButtonSpec &spec, QWidget *panel)
 {
-    static const QHash<QString, QStyle::StandardPixmap> pictures = {
-        {QStringLiteral("sbtOpen"), QStyle::SP_DialogOpenButton},
-        {QStringLiteral("sbtSave"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("btnNewForm"), QStyle::SP_FileIcon},
-        {QStringLiteral("sbtDelete"), QStyle::SP_TrashIcon},
-        {QStringLiteral("sbtAbout"), QStyle::SP_MessageBoxInformation},
-    };
     auto *button = new QToolButton(panel);
     button->setObjectName(QLatin1String(spec.name));
     button->setAutoRaise(true);
@@ -50,13 +43,10 @@ QToolButton *createCommandButton(const CommandButtonSpec &spec, QWidget *panel)
     button->setGeometry(spec.left, spec.top, 28, 28);
     button->setToolTip(spec.hint);
     button->setEnabled(spec.enabled);
-    const auto picture = pictures.constFind(QLatin1String(spec.name));
-    if (picture != pictures.constEnd()) {
-        button->setIcon(panel->style()->standardIcon(*picture));
-        button->setIconSize(QSize(20, 20));
-    } else {
-        button->setText(spec.glyph);
-    }
+    // With no text on the button, the hint is what a screen reader names it by.
+    button->setAccessibleName(spec.hint);
+    button->setIcon(QIcon(picture(QLatin1String(spec.picture))));
+    button->setIconSize(QSize(20, 20));
     return button;
 }
 

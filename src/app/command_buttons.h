@@ -1,6 +1,6 @@
 #pragma once
-// The eighteen command buttons of the main window: where they sit, what their hints say and
-// whether they start enabled.
+// The eighteen command buttons of the main window: where they sit, what their hints say,
+// whether they start enabled and which picture they show.
 #include <QList>
 #include <QString>
 #include <QToolButton>
@@ -15,12 +15,12 @@ struct CommandButtonSpec {
     int top;
     QString hint;
     bool enabled;
-    QString glyph; // shown when the style has no picture for the command
+    const char *picture; // a CMD_ picture of the library
 };
 
 QList<CommandButtonSpec> commandButtons(const Session &session);
 
-// A flat 28 x 28 button of `spec` on `panel`.
+// A flat 28 x 28 button of `spec` on `panel`, its picture at 20 x 20.
 QToolButton *createCommandButton(const CommandButtonSpec &spec, QWidget *panel);
 
 } // namespace dd::gui

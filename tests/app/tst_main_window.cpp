@@ -19,6 +19,7 @@ private Q_SLOTS:
     void layout();
     void commandButtons_data();
     void commandButtons();
+    void commandPicturesDiffer();
     void languageHints();
     void selectionEnablesCommands();
     void popupFollowsFirstSelected_data();
@@ -90,6 +91,26 @@ void MainWindowTest::commandButtons()
     QCOMPARE(button->toolTip(), hint);
     QCOMPARE(button->isEnabled(), enabled);
     QVERIFY(button->autoRaise());
+    // A picture of its own size, not a scaled one, and no text beside it.
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->icon().availableSizes(), QList<QSize>{QSize(20, 20)});
+    QCOMPARE(button->iconSize(), QSize(20, 20));
+    QVERIFY(button->text().isEmpty());
+    QCOMPARE(button->accessibleName(), hint);
+}
+
+void MainWindowTest::commandPicturesDiffer()
+{
+    Shell shell;
+    QSet<QByteArray> pictures;
+    const QList<QToolButton *> buttons =
+        shell.main.findChild<QWidget *>(QStringLiteral("pnlButtons"))->findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 18);
+    for (const QToolButton *button : buttons) {
+        const QImage image = button->icon().pixmap(20, 20).toImage();
+        pictures.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+    }
+    QCOMPARE(pictures.size(), buttons.size());
 }
 
 void MainWindowTest::languageHints()

@@ -8,8 +8,7 @@ namespace {
 
 using Draw = std::function<void(QPainter &, const QRectF &)>;
 
-const QColor kInk(0x33, 0x33, 0x33), kFace(0xE6, 0xE6, 0xE6), kField(Qt::white), kBlue(0x1F, 0x5F, 0xBF),
-    kGreen(0x1E, 0x8C, 0x32), kRed(0xC0, 0x26, 0x1E);
+using namespace tone;
 
 void field(QPainter &p, const QRectF &r)
 {

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    QList<PictureRecipe> recipes = controlPictures() + symbolPictures();
+    QList<PictureRecipe> recipes = controlPictures() + symbolPictures() + commandPictures();
     std::sort(recipes.begin(), recipes.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
     for (qsizetype i = 1; i < recipes.size(); ++i) {
         if (recipes.at(i).name == recipes.at(i - 1).name) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's pictures, found by name (case does not matter): class names, "EDITMODE",
 // "TCOMPONENT", "CONTAINER", the enchoice-bar resources, the colour-rule bullets, the 23
-// standard-button pictures, "OK" and "CANCEL".
+// standard-button pictures, "OK", "CANCEL" and the command buttons' "CMD_..." pictures.
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
