@@ -347,17 +347,25 @@ void readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &c
     root.finishLoading();
 }
 
-QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &objects, Control *parent,
+QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &objects, const ParentChoice &parentOf,
                                   const ClassRegistry &classes)
 {
     LoadingScope loading(root);
     Reader reader(root, classes);
     QList<Component *> created;
     created.reserve(objects.size());
-    for (const ObjectNode &node : objects)
-        created.append(reader.readChild(node, parent));
+    for (const ObjectNode &node : objects) {
+        Control *parent = parentOf(node);
+        created.append(parent ? reader.readChild(node, parent) : nullptr);
+    }
     reader.finish();
     return created;
+}
+
+QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &objects, Control *parent,
+                                  const ClassRegistry &classes)
+{
+    return readComponents(root, objects, [parent](const ObjectNode &) { return parent; }, classes);
 }
 
 } // namespace dd::designfile

@@ -2,6 +2,8 @@
 // Applies the object tree of a component stream to a design.
 #include <QList>
 
+#include <functional>
+
 #include "designfile/stream_value.h"
 
 namespace dd {
@@ -18,9 +20,14 @@ namespace dd::designfile {
 // are skipped; references are resolved by name after the whole tree.
 void readDesign(DesignRoot &root, const stream::ObjectNode &tree, const ClassRegistry &classes);
 
-// Adds the components of `objects` (clipboard blocks) to `root`, placed on `parent`, renamed
-// where their names are taken. Returns one entry per object: the component created from it,
-// or null where it was skipped (an unknown class, a creation the root refused).
+// Adds the components of `objects` (clipboard blocks) to `root`, each placed on the parent
+// `parentOf` chooses for its block, renamed where their names are taken. Returns one entry per
+// object: the component created from it, or null where it was skipped (an unknown class, a
+// creation the root refused, a block `parentOf` gave no parent).
+using ParentChoice = std::function<Control *(const stream::ObjectNode &block)>;
+QList<Component *> readComponents(DesignRoot &root, const QList<stream::ObjectNode> &objects,
+                                  const ParentChoice &parentOf, const ClassRegistry &classes);
+// The same with one parent for every block.
 QList<Component *> readComponents(DesignRoot &root, const QList<stream::ObjectNode> &objects,
                                   Control *parent, const ClassRegistry &classes);
 

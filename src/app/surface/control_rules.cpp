@@ -82,10 +82,19 @@ bool isFolder(const Component *component)
     return name == QLatin1String("TTFolder") || name == QLatin1String("THTab");
 }
 
-bool isPage(const Component *component)
+bool isPageClass(QStringView className)
 {
-    const QString name = component ? componentClassName(component) : QString();
-    return name == QLatin1String("TTaDialogs") || name == QLatin1String("THPage");
+    return className.compare(QLatin1String("TTaDialogs"), Qt::CaseInsensitive) == 0
+        || className.compare(QLatin1String("THPage"), Qt::CaseInsensitive) == 0;
+}
+
+bool isPage(const Component *component) { return component && isPageClass(componentClassName(component)); }
+
+Control *nearestFolder(Control *control)
+{
+    while (control && !isFolder(control))
+        control = control->parentControl();
+    return control;
 }
 
 } // namespace dd::gui

@@ -2,6 +2,7 @@
 // What the surface must know of the control classes: which hold controls, which sizes are fixed,
 // and which take their new name as caption.
 #include <QSize>
+#include <QStringView>
 #include <QWidget> // QWIDGETSIZE_MAX
 
 namespace dd {
@@ -33,5 +34,8 @@ bool captionFollowsName(const Control &control);
 // Folder pages of either language, and the folders holding them.
 bool isFolder(const Component *component);
 bool isPage(const Component *component);
+bool isPageClass(QStringView className);
+// `control` when it is a folder, else the nearest of its parents that is (null when none).
+Control *nearestFolder(Control *control);
 
 } // namespace dd::gui

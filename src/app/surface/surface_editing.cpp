@@ -86,31 +86,42 @@ void DesignSurface::paste()
     const stream::Result<QList<stream::ObjectNode>> objects = stream::readTextObjects(text);
     if (text.trimmed().isEmpty() || !objects.ok())
         return; // not a design's text: nothing to paste
-    const QList<Component *> current = d->selected();
-    Control *parent = nullptr;
-    for (Component *c : current)
-        if (auto *control = qobject_cast<Control *>(c)) {
-            parent = nearestContainer(control);
+    Control *firstSelected = nullptr;
+    for (Component *c : d->selected())
+        if ((firstSelected = qobject_cast<Control *>(c)))
             break;
-        }
-    if (!parent)
-        parent = d->root.get();
+    Control *container = firstSelected ? nearestContainer(firstSelected) : nullptr;
+    if (!container)
+        container = d->root.get();
+    // Pages belong on a folder: the selected one, or the one holding the selection.
+    Control *folder = nearestFolder(firstSelected);
+    bool pageWithoutFolder = false;
+    const auto parentOf = [&](const stream::ObjectNode &block) -> Control * {
+        if (!isPageClass(block.className))
+            return container;
+        pageWithoutFolder = pageWithoutFolder || !folder;
+        return folder;
+    };
 
     const DesignSnapshot before = d->snapshot();
     // One entry per block, null where the block was skipped, so each keeps its own origin.
-    const QList<Component *> read =
-        designfile::readComponents(*d->root, *objects.value, parent, d->session.classes());
+    const QList<Component *> read = designfile::readComponents(*d->root, *objects.value, parentOf, d->session.classes());
     const QStringList origins = text == d->copiedText ? d->copiedParents : QStringList();
     QList<Component *> pasted;
     for (qsizetype i = 0; i < read.size(); ++i) {
         if (!read[i])
             continue;
         pasted.append(read[i]);
-        // A control landing where it was copied from moves off its original.
+        // A control landing where it was copied from moves off its original; a page has no place of its own.
         auto *control = qobject_cast<Control *>(read[i]);
-        if (control && i < origins.size() && !origins[i].isEmpty() && origins[i] == parent->name())
+        if (control && !isPage(control) && i < origins.size() && !origins[i].isEmpty() && origins[i] == container->name())
             control->setBounds(control->left() + 10, control->top() + 10, control->width(), control->height());
     }
+    if (pageWithoutFolder)
+        if (MessageSink *sink = d->root->messageSink())
+            sink->error(QStringLiteral("Select a folder to paste its pages into."));
+    if (pasted.isEmpty())
+        return;
     d->setSelection(pasted);
     d->pushSnapshot(QStringLiteral("Paste"), before);
 }

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void pasteOffsetsEachBlockByItsOwnOrigin();
     void cutPutsWhatItDeletesOnTheClipboard_data();
     void cutPutsWhatItDeletesOnTheClipboard();
+    void cutPageGoesBackOntoAFolder_data();
+    void cutPageGoesBackOntoAFolder();
     void deletingAFontClearsItsReferences();
     void bringToFrontAndSendToBack_data();
     void bringToFrontAndSendToBack();
@@ -131,6 +133,65 @@ void TestSurfaceEditing::cutPutsWhatItDeletesOnTheClipboard()
     QCOMPARE(f.surface->undoStack()->count(), steps + 1);
     f.surface->undoStack()->undo();
     QCOMPARE(f.text(), before);
+}
+
+namespace {
+struct RecordedMessages : MessageSink {
+    QStringList errors;
+    void message(const QString &) override {}
+    void error(const QString &text) override { errors.append(text); }
+};
+} // namespace
+
+void TestSurfaceEditing::cutPageGoesBackOntoAFolder_data()
+{
+    QTest::addColumn<QString>("selectedBeforePaste");
+    QTest::addColumn<int>("pagesAfter");
+    QTest::newRow("the folder") << QStringLiteral("oFld1") << 2;
+    QTest::newRow("a page of the folder") << QStringLiteral("oaDialogs2") << 2;
+    QTest::newRow("a label on a page") << QStringLiteral("oSay1") << 2;
+    QTest::newRow("nothing with a folder") << QString() << 1;
+}
+
+// A page read onto anything but a folder would be a page of nothing; without a folder to take
+// it, the user is told and the design stays as it was.
+void TestSurfaceEditing::cutPageGoesBackOntoAFolder()
+{
+    QFETCH(QString, selectedBeforePaste);
+    QFETCH(int, pagesAfter);
+    SurfaceFixture f;
+    RecordedMessages messages;
+    f.root()->setMessageSink(&messages);
+    auto *folder = qobject_cast<TTFolder *>(f.place(QStringLiteral("TTFolder"), {16, 16}));
+    f.surface->newPage();
+    f.placeOn(QStringLiteral("TTSay"), f.control(QStringLiteral("oaDialogs1")), {16, 16});
+    f.surface->select(folder);
+    f.surface->newPage(); // the new page shows now, so the label above went on the first
+    f.surface->select(f.control(QStringLiteral("oaDialogs1")));
+    f.surface->cut();
+    QCOMPARE(folder->pages().size(), 1);
+
+    if (selectedBeforePaste.isEmpty()) {
+        f.surface->clearSelection();
+    } else {
+        // The label went with its page; a fresh one stands in for "a label on a page".
+        if (selectedBeforePaste == QLatin1String("oSay1"))
+            f.placeOn(QStringLiteral("TTSay"), f.control(QStringLiteral("oaDialogs2")), {16, 16});
+        f.surface->select(f.root()->findComponent(selectedBeforePaste));
+    }
+    const QString before = f.text();
+    f.surface->paste();
+    QCOMPARE(folder->pages().size(), pagesAfter);
+    if (pagesAfter == 1) {
+        QCOMPARE(f.text(), before);
+        QCOMPARE(messages.errors, QStringList{QStringLiteral("Select a folder to paste its pages into.")});
+        return;
+    }
+    QVERIFY(messages.errors.isEmpty());
+    Control *page = folder->pages().last();
+    QCOMPARE(page->parentControl(), folder);
+    QCOMPARE(f.surface->selection(), QList<Component *>{page});
+    QCOMPARE(page->childControls().size(), 1); // its label came along
 }
 
 void TestSurfaceEditing::deletingAFontClearsItsReferences()
