@@ -83,6 +83,8 @@ void DesignHost::newDesign()
     if (m_source)
         m_source->clear();
     m_session.setDesignFileName(QString());
+    if (m_mainWindow)
+        m_mainWindow->setWindowTitle(m_session.languageTitle()); // no file name any more
     m_inspector.setRoot(fresh);
     placeWindows();
     m_surface->setModified(false); // placing the window is no change of the design
