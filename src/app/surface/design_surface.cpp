@@ -183,6 +183,14 @@ DesignSurface::DesignSurface(std::unique_ptr<DesignRoot> root, const Session &se
         d->selection.removeAll(c);
         changed(c);
     });
+    // Coming back to the design shows its selection again, whatever the inspector showed
+    // meanwhile; after a command of the window system (a move or size changes the root) the
+    // inspector reads its values again.
+    connect(d->window.get(), &DesignWindow::activated, this, [this] { d->refreshInspectorSelection(); });
+    connect(d->window.get(), &DesignWindow::systemCommandHandled, this, [this] {
+        if (d->inspector)
+            d->inspector->refresh();
+    });
 }
 
 DesignSurface::~DesignSurface() = default;
