@@ -9,24 +9,50 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace dd::gui {
+
+namespace {
+
+QList<std::pair<QString, QString>> versionStrings()
+{
+    // The build's own details stand in for the version resource a Windows executable carries;
+    // a build without a version carries none.
+    const QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        return {};
+    return {
+        {QStringLiteral("CompanyName"), QStringLiteral("Dialog Designer developers")},
+        {QStringLiteral("FileDescription"), QStringLiteral("Visual dialog designer for ADVPL and OOHG")},
+        {QStringLiteral("FileVersion"), version},
+        {QStringLiteral("InternalName"), QStringLiteral("dialogdesigner")},
+        {QStringLiteral("LegalCopyright"), QStringLiteral("Dialog Designer developers")},
+        {QStringLiteral("OriginalFileName"), QStringLiteral("dialogdesigner")},
+        {QStringLiteral("ProductName"), QStringLiteral("Dialog Designer")},
+    };
+}
+
+// The size of the details block: each key and value a zero-terminated UTF-16 string, as a
+// version resource stores them.
+qsizetype versionInfoSize(const QList<std::pair<QString, QString>> &strings)
+{
+    qsizetype size = 0;
+    for (const auto &[key, value] : strings)
+        size += (key.size() + 1 + value.size() + 1) * qsizetype(sizeof(char16_t));
+    return size;
+}
+
+} // namespace
 
 QStringList versionDetailLines()
 {
-    // The build's own details stand in for the version resource a Windows executable carries.
-    const QString version = QCoreApplication::applicationVersion();
-    const QList<std::pair<const char *, QString>> details = {
-        {"CompanyName", QStringLiteral("Dialog Designer developers")},
-        {"FileDescription", QStringLiteral("Visual dialog designer for ADVPL and OOHG")},
-        {"FileVersion", version},
-        {"InternalName", QStringLiteral("dialogdesigner")},
-        {"LegalCopyright", QStringLiteral("Dialog Designer developers")},
-        {"OriginalFileName", QStringLiteral("dialogdesigner")},
-        {"ProductName", QStringLiteral("Dialog Designer")},
-    };
-    QStringList lines;
-    for (const auto &[key, value] : details)
-        lines << QLatin1String(key) + QStringLiteral(" = ") + value;
+    const QList<std::pair<QString, QString>> strings = versionStrings();
+    if (strings.isEmpty())
+        return {QStringLiteral("No version information found")};
+    QStringList lines{QStringLiteral("VersionInfoSize = ") + QString::number(versionInfoSize(strings))};
+    for (const auto &[key, value] : strings)
+        lines << key + QStringLiteral(" = ") + value;
     return lines;
 }
 

@@ -24,8 +24,10 @@ private:
     QPlainTextEdit *m_details;
 };
 
-// "Key = value" for CompanyName, FileDescription, FileVersion, InternalName,
-// LegalCopyright, OriginalFileName and ProductName, in that order.
+// The "Detalhes" text: "VersionInfoSize = " + the size of the build's version details, then
+// "Key = value" for CompanyName, FileDescription, FileVersion, InternalName, LegalCopyright,
+// OriginalFileName and ProductName, in that order; a build without a version shows
+// "No version information found" alone.
 QStringList versionDetailLines();
 
 // "Compilado em: " + the executable's date and time, the date as dd/mm/yyyy.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <cstdlib>
 #include <exception>
 
 #include "app/user_prompts.h"
@@ -45,7 +46,9 @@ void CriticalErrorHandler::report(const QString &message)
     text += saved.isEmpty() ? QStringLiteral("\r\nThe design could not be saved.")
                             : QStringLiteral("\r\nThe design was saved to ") + saved + QLatin1Char('.');
     m_messages.error(QStringLiteral("Error"), text);
-    QCoreApplication::quit();
+    // quit() would ask every window to close first: the design window never agrees and the
+    // main window would ask to save again. Leaving the event loops ends the run at once.
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 DesignerApplication::DesignerApplication(int &argc, char **argv) : QApplication(argc, argv) {}

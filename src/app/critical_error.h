@@ -20,7 +20,8 @@ public:
     CriticalErrorHandler(MessageBoxes &messages, std::function<const DesignRoot *()> design,
                          std::function<QString()> designName, QString extension);
 
-    // Writes the recovery file, shows the report and asks the application to quit.
+    // Writes the recovery file, shows the report and ends the run (exit status 1) without
+    // asking anything more.
     void report(const QString &message);
 
     // The recovery file of a design named `designName` ("cadastro" gives

@@ -38,6 +38,8 @@ std::optional<int> askLanguage()
 StartOptions parseStartOptions(const QStringList &arguments)
 {
     StartOptions options;
+    // Taking out the other options first would move a later "-LANGUAGE=..." to the front.
+    options.languageArguments = arguments.mid(0, 1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--screenshot") && i + 1 < arguments.size())
@@ -45,8 +47,6 @@ StartOptions parseStartOptions(const QStringList &arguments)
         else if (argument.endsWith(QLatin1String(".afm"), Qt::CaseInsensitive) ||
                  argument.endsWith(QLatin1String(".hfm"), Qt::CaseInsensitive))
             options.designFile = argument;
-        else
-            options.languageArguments << argument;
     }
     return options;
 }

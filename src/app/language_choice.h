@@ -22,13 +22,13 @@ std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
 std::optional<int> askLanguage();
 
 struct StartOptions {
-    QStringList languageArguments; // the arguments the language is taken from
+    QStringList languageArguments; // the first argument as given: the only one naming the language
     QString screenshotFile;        // when set: render the windows there and end
     QString designFile;            // a design to open at start-up
 };
 
-// Splits the command line (without the program name): "--screenshot FILE" and a design
-// file (.afm, .hfm) are taken out; the rest keeps its order.
+// Reads the command line (without the program name): "--screenshot FILE" and a design file
+// (.afm, .hfm) anywhere; the language only from the first argument.
 StartOptions parseStartOptions(const QStringList &arguments);
 
 } // namespace dd::gui

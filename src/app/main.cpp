@@ -6,5 +6,5 @@ int main(int argc, char *argv[])
 {
     dd::gui::DesignerApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(DD_VERSION));
-    return dd::gui::runDesigner(app);
+    return dd::gui::runDesigner(app, app.arguments().mid(1));
 }

@@ -61,6 +61,9 @@ void ProgressWindow::openProgress(int mode, const QString &message)
     m_label->move(9, 8);
     m_label->resize(210, 16);
     m_gauge = indicatorAt(window, 22, true);
+    QPalette blue = m_gauge->palette(); // the gauge's bar is drawn in blue
+    blue.setColor(QPalette::Highlight, Qt::blue);
+    m_gauge->setPalette(blue);
     m_bar = indicatorAt(window, 16, false);
     m_gauge->setVisible(mode == 1);
     m_bar->setVisible(mode == 0);

@@ -42,11 +42,11 @@ bool writeScreenshot(MainWindow &main, const QString &path)
 
 } // namespace
 
-int runDesigner(DesignerApplication &app)
+int runDesigner(DesignerApplication &app, const QStringList &arguments)
 {
+    // No display name: the platform would append it to every window's caption.
     QCoreApplication::setApplicationName(QStringLiteral("dialogdesigner"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral(" Designer..."));
-    const StartOptions options = parseStartOptions(app.arguments().mid(1));
+    const StartOptions options = parseStartOptions(arguments);
     const auto language = chooseLanguage(options.languageArguments, askLanguage);
     if (!language)
         return 0;
@@ -67,7 +67,8 @@ int runDesigner(DesignerApplication &app)
         },
         session.designExtension());
     app.setErrorHandler(&errors);
-    QObject::connect(&main, &MainWindow::closed, &app, &QCoreApplication::quit);
+    // quit() would ask every window to close again, and the design window never agrees.
+    QObject::connect(&main, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
 
     main.show();
     main.host().newDesign();

@@ -18,6 +18,9 @@ QString qtNameFilter(const QString &filter)
 
 namespace {
 
+// The caption of a message box: its own title, else the application's.
+QString boxTitle(const QString &title) { return title.isEmpty() ? applicationTitle() : title; }
+
 QFileDialog *fileDialog(QWidget *parent, const FileRequest &request, QFileDialog::AcceptMode mode)
 {
     auto *dialog = new QFileDialog(parent, request.title);
@@ -38,6 +41,8 @@ QString run(QFileDialog *dialog)
 }
 
 } // namespace
+
+QString applicationTitle() { return QStringLiteral(" Designer..."); }
 
 QString QtFileDialogs::saveFileName(const FileRequest &request)
 {
@@ -62,7 +67,7 @@ QString QtFileDialogs::openFileName(const FileRequest &request)
 
 Answer QtMessageBoxes::question(const QString &title, const QString &text)
 {
-    const auto chosen = QMessageBox::question(m_parent, title, text,
+    const auto chosen = QMessageBox::question(m_parent, boxTitle(title), text,
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                               QMessageBox::Yes);
     if (chosen == QMessageBox::Yes)
@@ -74,13 +79,13 @@ Answer QtMessageBoxes::question(const QString &title, const QString &text)
 
 void QtMessageBoxes::information(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(title), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
 void QtMessageBoxes::error(const QString &title, const QString &text)
 {
-    QMessageBox::critical(m_parent, title, text);
+    QMessageBox::critical(m_parent, boxTitle(title), text);
 }
 
 } // namespace dd::gui

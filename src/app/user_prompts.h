@@ -35,6 +35,10 @@ public:
     virtual void error(const QString &title, const QString &text) = 0;
 };
 
+// The application's title, " Designer...". Kept off the window captions (a display name
+// would be appended to all of them); message boxes without a title of their own carry it.
+QString applicationTitle();
+
 // The Qt dialogs, parented to `parent`.
 class QtFileDialogs : public FileDialogs {
 public:

@@ -14,12 +14,16 @@ using namespace dd::gui;
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { QCoreApplication::setApplicationVersion(QString()); }
     void tabsAndDetails();
+    void detailsSizeFollowsTheVersion();
+    void withoutAVersionThereAreNoDetails();
     void builtDateIsDayMonthYear();
 };
 
 void AboutBoxTest::tabsAndDetails()
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     AboutBox box;
     box.refresh();
     QCOMPARE(box.windowTitle(), QStringLiteral("Sobre"));
@@ -30,12 +34,43 @@ void AboutBoxTest::tabsAndDetails()
     QStringList keys;
     for (const QString &line : box.details()->toPlainText().split(QLatin1Char('\n')))
         keys << line.section(QStringLiteral(" = "), 0, 0);
-    QCOMPARE(keys, (QStringList{"CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
-                                "OriginalFileName", "ProductName"}));
+    QCOMPARE(keys, (QStringList{"VersionInfoSize", "CompanyName", "FileDescription", "FileVersion", "InternalName",
+                                "LegalCopyright", "OriginalFileName", "ProductName"}));
+    QVERIFY(box.details()->toPlainText().contains(QStringLiteral("\nFileVersion = 1.0.0\n")));
     QVERIFY(box.builtLabel()->text().startsWith(QStringLiteral("Compilado em: ")));
     // Shown again, the details are not repeated.
     box.refresh();
     QCOMPARE(box.details()->toPlainText().count(QStringLiteral("ProductName")), 1);
+}
+
+namespace {
+
+// The number after "VersionInfoSize = " on the first line; -1 when the line is not so.
+int versionInfoSize(const QStringList &lines)
+{
+    static const QRegularExpression pattern(QStringLiteral("^VersionInfoSize = (\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(lines.value(0));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+void AboutBoxTest::detailsSizeFollowsTheVersion()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const int shorter = versionInfoSize(versionDetailLines());
+    QVERIFY(shorter > 0);
+    // The details are UTF-16 strings: three more characters, six more bytes.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.25"));
+    QCOMPARE(versionInfoSize(versionDetailLines()), shorter + 6);
+}
+
+void AboutBoxTest::withoutAVersionThereAreNoDetails()
+{
+    QCoreApplication::setApplicationVersion(QString());
+    AboutBox box;
+    box.refresh();
+    QCOMPARE(box.details()->toPlainText(), QStringLiteral("No version information found"));
 }
 
 void AboutBoxTest::builtDateIsDayMonthYear()

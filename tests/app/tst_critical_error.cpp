@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "dictionary/data_folder.h"
 #include "model/dialog.h"
 #include "scripted_prompts.h"
+#include "shell_fixture.h"
 
 using namespace dd::gui;
 
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void designIsKeptAndNamed();
     void withoutADesignTheReportSaysSo();
     void exceptionsOfEventHandlersReachTheHandler();
+    void theRunEndsWithoutAskingAnythingMore();
 
 private:
     QTemporaryDir m_dir;
@@ -82,6 +85,28 @@ void CriticalErrorTest::exceptionsOfEventHandlersReachTheHandler()
     app->setErrorHandler(nullptr);
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(messages.shown[0].startsWith(QStringLiteral("Error|Critical Error. handler failed")));
+}
+
+void CriticalErrorTest::theRunEndsWithoutAskingAnythingMore()
+{
+    auto *app = qobject_cast<DesignerApplication *>(QCoreApplication::instance());
+    test::Shell shell;
+    CriticalErrorHandler handler(shell.messages, [&shell] { return &shell.root(); },
+                                 [] { return QStringLiteral("oDlg1"); }, QStringLiteral("afm"));
+    app->setErrorHandler(&handler);
+    Thrower thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTimer stillRunning; // the run did not end
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    stillRunning.start(5000);
+    const int status = QCoreApplication::exec();
+    app->setErrorHandler(nullptr);
+
+    QCOMPARE(status, 1);
+    // The report alone: the main window is not asked to close, so "Save current MSDialog ?" is not.
+    QCOMPARE(shell.messages.shown.size(), 1);
+    QVERIFY(shell.messages.shown[0].startsWith(QStringLiteral("Error|Critical Error. handler failed")));
 }
 
 // The application class of the designer, so its notify() is the one under test.

@@ -9,6 +9,7 @@
 using namespace dd::gui;
 
 Q_DECLARE_METATYPE(std::optional<dd::gui::ScriptLanguage>)
+Q_DECLARE_METATYPE(dd::gui::ScriptLanguage)
 
 class LanguageChoiceTest : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void loginDialogAnswers_data();
     void loginDialogAnswers();
     void startOptionsTakeOutScreenshotAndDesign();
+    void startOptionsSeeTheLanguageFirstOnly_data();
+    void startOptionsSeeTheLanguageFirstOnly();
 };
 
 void LanguageChoiceTest::firstArgumentDecides_data()
@@ -104,10 +107,39 @@ void LanguageChoiceTest::loginDialogAnswers()
 void LanguageChoiceTest::startOptionsTakeOutScreenshotAndDesign()
 {
     const StartOptions options =
-        parseStartOptions({"--screenshot", "shot.png", "-LANGUAGE=OOHG", "window.HFM", "-other"});
+        parseStartOptions({"-LANGUAGE=OOHG", "--screenshot", "shot.png", "window.HFM", "-other"});
     QCOMPARE(options.screenshotFile, QStringLiteral("shot.png"));
     QCOMPARE(options.designFile, QStringLiteral("window.HFM"));
-    QCOMPARE(options.languageArguments, (QStringList{"-LANGUAGE=OOHG", "-other"}));
+    QCOMPARE(languageFromArguments(options.languageArguments), ScriptLanguage::Oohg);
+}
+
+void LanguageChoiceTest::startOptionsSeeTheLanguageFirstOnly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<ScriptLanguage>("language");
+    QTest::newRow("first, before a design") << QStringList{"-language=oohg", "x.hfm"} << false << ScriptLanguage::Oohg;
+    QTest::newRow("after a design") << QStringList{"x.afm", "-LANGUAGE=OOHG"} << true << ScriptLanguage::Advpl;
+    QTest::newRow("after the screenshot option")
+        << QStringList{"--screenshot", "shot.png", "-LANGUAGE=OOHG"} << true << ScriptLanguage::Advpl;
+    QTest::newRow("no arguments") << QStringList{} << true << ScriptLanguage::Advpl;
+}
+
+void LanguageChoiceTest::startOptionsSeeTheLanguageFirstOnly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, asked);
+    QFETCH(ScriptLanguage, language);
+    bool dialogShown = false;
+    // As the start-up does: the options of the command line, then the language.
+    const StartOptions options = parseStartOptions(arguments);
+    QCOMPARE(chooseLanguage(options.languageArguments,
+                            [&dialogShown]() -> std::optional<int> {
+                                dialogShown = true;
+                                return 0;
+                            }),
+             language);
+    QCOMPARE(dialogShown, asked);
 }
 
 QTEST_MAIN(LanguageChoiceTest)

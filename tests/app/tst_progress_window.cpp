@@ -62,6 +62,12 @@ void ProgressWindowTest::looksAsDescribed()
     QCOMPARE(progress.label()->pos(), QPoint(9, 8));
     QCOMPARE(progress.indicator()->geometry(), QRect(6, 26, 209, 22));
     QVERIFY(progress.indicator()->isTextVisible());
+    // The gauge fills in blue: look at the filled bar left of the percentage.
+    progress.resetProgress(QStringLiteral("Working"), 1);
+    progress.stepProgress(QStringLiteral("Working"));
+    const QImage gauge = progress.indicator()->grab().toImage();
+    const QColor filled = gauge.pixelColor(12, gauge.height() / 2);
+    QVERIFY2(filled.blue() > 200 && filled.red() < 100 && filled.green() < 100, qPrintable(filled.name()));
 
     progress.openProgress(0, QStringLiteral("Working"));
     QCOMPARE(progress.indicator()->geometry(), QRect(6, 26, 209, 16));

@@ -1,6 +1,8 @@
 // The Script command: the same bytes as dlgc writes for the saved design, in both languages,
 // and the source window that shows them.
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,39 @@ void fill(Shell &shell, const QStringList &classes)
     }
 }
 
+// Notes how the "Waiting..." window looked when it appeared and when it went away again.
+class ProgressObserver : public QObject {
+public:
+    explicit ProgressObserver(const QWidget &main) : m_main(main) { qApp->installEventFilter(this); }
+    ~ProgressObserver() override { qApp->removeEventFilter(this); }
+
+    bool shown = false;
+    bool mainDisabledMeanwhile = false;
+    QString message;   // the label when it went away
+    QString gaugeText; // the percentage when it went away
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow() || window->windowTitle() != QLatin1String("Waiting..."))
+            return false;
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            mainDisabledMeanwhile = !m_main.isEnabled();
+        } else if (event->type() == QEvent::Hide) {
+            message = window->findChild<QLabel *>()->text();
+            for (QProgressBar *bar : window->findChildren<QProgressBar *>())
+                if (bar->isVisibleTo(window))
+                    gaugeText = bar->text();
+        }
+        return false;
+    }
+
+private:
+    const QWidget &m_main;
+};
+
 } // namespace
 
 class ScriptCommandTest : public QObject {
@@ -57,10 +92,13 @@ void ScriptCommandTest::sameBytesAsDlgc_data()
     QTest::addColumn<QStringList>("classes");
     QTest::addColumn<QString>("initialName");
     QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("progressMessage");
     QTest::newRow("ADVPL") << ScriptLanguage::Advpl << QStringList{"TTSay", "TTGet", "TTButton", "TTCheckBox"}
-                           << "Cadastro" << "ADVPL files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx";
+                           << "Cadastro" << "ADVPL files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx"
+                           << "Generate ADVPL Script";
     QTest::newRow("OOHG") << ScriptLanguage::Oohg << QStringList{"THLabel", "THEdit", "THButton", "THCheckBox"}
-                          << "" << "MINIGUI files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx";
+                          << "" << "MINIGUI files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx"
+                          << "Generate MINIGUI Script";
 }
 
 void ScriptCommandTest::sameBytesAsDlgc()
@@ -69,6 +107,7 @@ void ScriptCommandTest::sameBytesAsDlgc()
     QFETCH(QStringList, classes);
     QFETCH(QString, initialName);
     QFETCH(QString, filter);
+    QFETCH(QString, progressMessage);
     Shell shell(language);
     fill(shell, classes);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
@@ -76,12 +115,18 @@ void ScriptCommandTest::sameBytesAsDlgc()
     const QString program = m_dir.filePath(tag + QStringLiteral(".prw"));
     shell.dialogs.answers = {design, program};
     QTest::mouseClick(shell.main.button("sbtSave"), Qt::LeftButton);
+    ProgressObserver progress(shell.main);
     QTest::mouseClick(shell.main.button("SpeedButton3"), Qt::LeftButton);
 
     const FileRequest request = shell.dialogs.requests.value(1);
     QCOMPARE(request.filter, filter);
     QCOMPARE(request.initialName, initialName);
-    QVERIFY(!shell.main.progress().window()); // closed again
+    // The progress window showed over a disabled main window, counted every step, and closed.
+    QVERIFY(progress.shown);
+    QVERIFY(progress.mainDisabledMeanwhile);
+    QCOMPARE(progress.message, progressMessage);
+    QCOMPARE(progress.gaugeText, QStringLiteral("100%"));
+    QVERIFY(!shell.main.progress().window());
     QVERIFY(shell.main.isEnabled());
 
     QProcess dlgc;

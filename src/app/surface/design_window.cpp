@@ -275,6 +275,11 @@ bool DesignWindow::event(QEvent *event)
             QToolTip::showText(help->globalPos(), hint, this);
         return true;
     }
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QWidget::event(event);
+        Q_EMIT activated();
+        return handled;
+    }
     // Tab and Backtab would move the focus away from the window; they are the surface's keys.
     if (event->type() == QEvent::KeyPress && m_designMode) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -348,21 +353,35 @@ void DesignWindow::contextMenuEvent(QContextMenuEvent *event)
 void DesignWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the design window lives as long as its design
+    Q_EMIT systemCommandHandled();
+}
+
+void DesignWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Q_EMIT systemCommandHandled();
 }
 
 void DesignWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!m_followingRoot && m_input && isVisible())
+    if (!userGeometryChange())
+        return;
+    if (m_input)
         m_input->windowGeometryChanged(QRect(pos(), size()));
+    Q_EMIT systemCommandHandled();
 }
 
 void DesignWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_overlay->setGeometry(rect());
-    if (!m_followingRoot && m_input && isVisible())
-        m_input->windowGeometryChanged(QRect(pos(), size()));
+    if (userGeometryChange()) {
+        if (m_input)
+            m_input->windowGeometryChanged(QRect(pos(), size()));
+        Q_EMIT systemCommandHandled();
+    }
     refreshHandles();
 }
 

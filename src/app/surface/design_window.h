@@ -66,6 +66,13 @@ public:
     // top left), or -1.
     int handleAt(const QPoint &windowPos) const;
 
+Q_SIGNALS:
+    // The window became the active window.
+    void activated();
+    // A command of the window system was handled: the user moved, sized, minimised or
+    // restored the window, or tried to close it.
+    void systemCommandHandled();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -88,6 +96,8 @@ private:
     void followRoot(const char *property);
     void refreshHandles();
     Component *deepestAt(QWidget *area, const QPoint &windowPos) const;
+    // The user moved or sized the window (not the design moving it).
+    bool userGeometryChange() const { return !m_followingRoot && isVisible(); }
 
     DesignRoot *m_root;
     DesignWindowInput *m_input = nullptr;

@@ -304,6 +304,7 @@ void DesignSurface::Private::keyPressed(QKeyEvent *event)
         case Qt::Key_C: q->copy(); return;
         case Qt::Key_V: q->paste(); return;
         case Qt::Key_X: q->cut(); return;
+        case Qt::Key_A: q->selectAll(); return; // the popup menu's Select All
         case Qt::Key_Z: undo.undo(); return;
         case Qt::Key_Y: undo.redo(); return;
         default: break;

@@ -19,6 +19,9 @@ private Q_SLOTS:
     void shortcutsNeedCtrlAlone();
     void doubleClickSetsTheAction();
     void hintsAndClose();
+    void activationHandsTheSelectionAgain();
+    void systemCommandsUpdateTheInspector_data();
+    void systemCommandsUpdateTheInspector();
 };
 
 void TestSurfaceSelection::clickShiftClickAndEmptySurface()
@@ -164,6 +167,12 @@ void TestSurfaceSelection::shortcutsNeedCtrlAlone()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     QTest::keyClick(f.window, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("object oSay1: TTSay")));
+    // Select All of the popup menu.
+    Component *button = f.place(QStringLiteral("TTButton"), {16, 80});
+    QTest::keyClick(f.window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.surface->selection(), QList<Component *>{button});
+    QTest::keyClick(f.window, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.surface->selection(), (QList<Component *>{f.root()->findComponent(u"oSay1"), button}));
 
     QSignalSpy inspector(f.surface.get(), &DesignSurface::inspectorRequested);
     QSignalSpy source(f.surface.get(), &DesignSurface::sourceRequested);
@@ -199,6 +208,51 @@ void TestSurfaceSelection::hintsAndClose()
     QCOMPARE(f.window->hintAt({390, 290}), QString());
     QVERIFY(!f.window->close());
     QVERIFY(f.window->isVisible());
+}
+
+void TestSurfaceSelection::activationHandsTheSelectionAgain()
+{
+    SurfaceFixture f;
+    Component *a = f.place(QStringLiteral("TTButton"), {16, 16});
+    Component *b = f.place(QStringLiteral("TTButton"), {16, 80});
+    f.surface->select(a);
+    f.surface->addToSelection(b);
+    // Another window is used meanwhile and the inspector shows the root.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    f.inspector.inspect({f.root()}, QString());
+
+    f.window->activateWindow();
+    QTRY_VERIFY(f.window->isActiveWindow());
+    QCOMPARE(f.inspector.objects, (QList<Component *>{a, b}));
+    QCOMPARE(f.inspector.comboText, QStringLiteral("2 Items selected"));
+}
+
+void TestSurfaceSelection::systemCommandsUpdateTheInspector_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("move") << "move";
+    QTest::newRow("size") << "size";
+    QTest::newRow("refused close") << "close";
+    QTest::newRow("minimise") << "minimise";
+}
+
+void TestSurfaceSelection::systemCommandsUpdateTheInspector()
+{
+    QFETCH(QString, command);
+    SurfaceFixture f;
+    const int before = f.inspector.refreshes;
+    if (command == QLatin1String("move"))
+        f.window->move(f.window->pos() + QPoint(16, 8));
+    else if (command == QLatin1String("size"))
+        f.window->resize(f.window->size() + QSize(16, 8));
+    else if (command == QLatin1String("close"))
+        f.window->close();
+    else
+        f.window->showMinimized();
+    QTRY_VERIFY(f.inspector.refreshes > before);
 }
 
 QTEST_MAIN(TestSurfaceSelection)
