@@ -165,7 +165,8 @@ void DesignSurface::Private::windowGeometryChanged(const QRect &geometry)
     if (geometry == QRect(root->left(), root->top(), root->width(), root->height()))
         return;
     root->setBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
-    if (settings.displayGrid)
+    // Only while the grid shows, which it does in design mode alone.
+    if (designMode && settings.displayGrid)
         setModified(true);
 }
 
