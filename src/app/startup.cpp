@@ -15,6 +15,7 @@
 #include "app/user_prompts.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "model/design_root.h"
+#include "model/field_lines.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -40,6 +41,15 @@ bool writeScreenshot(MainWindow &main, const QString &path)
     return image.save(path);
 }
 
+struct RunScope {
+    DesignerApplication &app;
+    ~RunScope()
+    {
+        app.setErrorHandler(nullptr);
+        setFieldLineSource({});
+    }
+};
+
 } // namespace
 
 int runDesigner(DesignerApplication &app, const QStringList &arguments)
@@ -55,6 +65,8 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     QuietInspector inspector;
     QtFileDialogs dialogs(nullptr);
     QtMessageBoxes messages(nullptr);
+    // The handlers installed below point into this run; none may outlive it.
+    const RunScope scope{app};
     // The data-bound controls preview their tables' fields from the imported dictionary.
     dictionary::installDictionaryFieldLines(
         [&messages](const QString &message) { messages.information(QString(), message); });
@@ -73,14 +85,12 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     main.show();
     main.host().newDesign();
     if (!options.designFile.isEmpty())
-        main.files().openFile(options.designFile);
+        main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());
     if (!options.screenshotFile.isEmpty()) {
         QCoreApplication::processEvents();
         return writeScreenshot(main, options.screenshotFile) ? 0 : 1;
     }
-    const int status = app.exec();
-    app.setErrorHandler(nullptr);
-    return status;
+    return app.exec();
 }
 
 } // namespace dd::gui
