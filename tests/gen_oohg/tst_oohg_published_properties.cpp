@@ -3,6 +3,8 @@
 #include <QMetaProperty>
 #include <QtTest>
 
+#include "../model/published_names.h"
+
 #include "gen_oohg/button_controls.h"
 #include "gen_oohg/choice_controls.h"
 #include "gen_oohg/containers.h"
@@ -15,14 +17,6 @@ using namespace dd;
 Q_DECLARE_METATYPE(const QMetaObject *)
 
 namespace {
-
-QStringList publishedNames(const QMetaObject *meta)
-{
-    QStringList names;
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-        names.append(QString::fromLatin1(meta->property(i).name()));
-    return names;
-}
 
 // The events most controls share, in their order.
 const QStringList kEvents{"bKeyDown", "bPainted", "bLClicked", "bRClicked", "bLDBLClick", "bWhen", "bValid"};
@@ -115,10 +109,7 @@ void TestOohgPublishedProperties::publishedOrder()
 {
     QFETCH(const QMetaObject *, meta);
     QFETCH(QStringList, expected);
-    const QStringList names = publishedNames(meta);
-    const qsizetype first = names.indexOf(expected.first());
-    QVERIFY2(first >= 0, qPrintable(expected.first()));
-    QCOMPARE(names.mid(first, expected.size()), expected);
+    QCOMPARE(testdesign::publishedRun(meta, expected), expected);
 }
 
 QTEST_GUILESS_MAIN(TestOohgPublishedProperties)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "design_fixture.h"
+#include "published_names.h"
 #include "model/choice_controls.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
@@ -13,18 +14,6 @@
 using namespace dd;
 
 Q_DECLARE_METATYPE(const QMetaObject *)
-
-namespace {
-
-QStringList publishedNames(const QMetaObject *meta)
-{
-    QStringList names;
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-        names.append(QString::fromLatin1(meta->property(i).name()));
-    return names;
-}
-
-} // namespace
 
 class TestPublishedProperties : public QObject {
     Q_OBJECT
@@ -88,10 +77,7 @@ void TestPublishedProperties::publishedOrder()
 {
     QFETCH(const QMetaObject *, meta);
     QFETCH(QStringList, expected);
-    const QStringList names = publishedNames(meta);
-    const qsizetype first = names.indexOf(expected.first());
-    QVERIFY2(first >= 0, qPrintable(expected.first()));
-    QCOMPARE(names.mid(first, expected.size()), expected);
+    QCOMPARE(testdesign::publishedRun(meta, expected), expected);
 }
 
 void TestPublishedProperties::notPublished_data()
