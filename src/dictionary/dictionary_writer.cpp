@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -13,6 +14,14 @@ constexpr qsizetype kMaxBytesPerUnit = 6;
 // Writes `value` escaped for a double-quoted attribute and returns the end. Line breaks and
 // tabs become character references so that readers keep them; other control characters,
 // which XML 1.0 cannot carry at all, become blanks and keep the text's character positions.
+// ASCII characters that stand for themselves: most of every value, so they take one test.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[std::size_t(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+    return plain;
+}();
+
 char *putEscaped(char *p, QStringView value)
 {
     auto put = [&p](const char *text) {
@@ -21,6 +30,10 @@ char *putEscaped(char *p, QStringView value)
     };
     for (qsizetype i = 0; i < value.size(); ++i) {
         char32_t c = value[i].unicode();
+        if (c < 0x80 && kPlainAscii[c]) {
+            *p++ = char(c);
+            continue;
+        }
         if (c < 0x80) {
             switch (c) {
             case '&': put("&amp;"); break;
