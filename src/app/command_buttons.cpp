@@ -7,7 +7,7 @@
 
 namespace dd::gui {
 
-QList<CommandButtonSpec> commandButtons(const Session &session)
+QList<CommandButtonEntry> commandButtons(const Session &session)
 {
     const bool advpl = session.isAdvpl();
     return {
@@ -34,18 +34,18 @@ QList<CommandButtonSpec> commandButtons(const Session &session)
     };
 }
 
-QToolButton *createCommandButton(const CommandButtonSpec &spec, QWidget *panel)
+QToolButton *createCommandButton(const CommandButtonEntry &entry, QWidget *panel)
 {
     auto *button = new QToolButton(panel);
-    button->setObjectName(QLatin1String(spec.name));
+    button->setObjectName(QLatin1String(entry.name));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(spec.left, spec.top, 28, 28);
-    button->setToolTip(spec.hint);
-    button->setEnabled(spec.enabled);
+    button->setGeometry(entry.left, entry.top, 28, 28);
+    button->setToolTip(entry.hint);
+    button->setEnabled(entry.enabled);
     // With no text on the button, the hint is what a screen reader names it by.
-    button->setAccessibleName(spec.hint);
-    button->setIcon(QIcon(picture(QLatin1String(spec.picture))));
+    button->setAccessibleName(entry.hint);
+    button->setIcon(QIcon(picture(QLatin1String(entry.picture))));
     button->setIconSize(QSize(20, 20));
     return button;
 }

@@ -9,7 +9,7 @@ namespace dd::gui {
 
 class Session;
 
-struct CommandButtonSpec {
+struct CommandButtonEntry {
     const char *name;
     int left;
     int top;
@@ -18,9 +18,9 @@ struct CommandButtonSpec {
     const char *picture; // a CMD_ picture of the library
 };
 
-QList<CommandButtonSpec> commandButtons(const Session &session);
+QList<CommandButtonEntry> commandButtons(const Session &session);
 
-// A flat 28 x 28 button of `spec` on `panel`, its picture at 20 x 20.
-QToolButton *createCommandButton(const CommandButtonSpec &spec, QWidget *panel);
+// A flat 28 x 28 button of `entry` on `panel`, its picture at 20 x 20.
+QToolButton *createCommandButton(const CommandButtonEntry &entry, QWidget *panel);
 
 } // namespace dd::gui

@@ -95,8 +95,8 @@ DesignSurface *MainWindow::surface() const { return m_host->surface(); }
 
 void MainWindow::buildButtons(QWidget *panel)
 {
-    for (const CommandButtonSpec &spec : commandButtons(m_session))
-        createCommandButton(spec, panel);
+    for (const CommandButtonEntry &entry : commandButtons(m_session))
+        createCommandButton(entry, panel);
     // Preview and Designer: exactly one of them is down.
     auto *mode = new QButtonGroup(panel);
     for (const char *name : {"SpeedButton2", "SpeedButton1"}) {
