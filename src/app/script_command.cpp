@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "app/message_box_sink.h"
 #include "app/session.h"
 #include "app/user_prompts.h"
 #include "designfile/design_file.h"
@@ -14,25 +13,6 @@
 #include "source/source_window.h"
 
 namespace dd::gui {
-
-namespace {
-
-// Puts the sink on the root for one run, unless the root has its own.
-class SinkDuringRun {
-public:
-    SinkDuringRun(DesignRoot &root, MessageSink *sink) : m_root(root), m_previous(root.messageSink())
-    {
-        if (!m_previous)
-            root.setMessageSink(sink);
-    }
-    ~SinkDuringRun() { m_root.setMessageSink(m_previous); }
-
-private:
-    DesignRoot &m_root;
-    MessageSink *m_previous;
-};
-
-} // namespace
 
 ScriptCommand::ScriptCommand(const Session &session, FileDialogs &dialogs, MessageBoxes &messages,
                              ProgressReporter &progress, SourceWindow &source)
@@ -57,13 +37,9 @@ bool ScriptCommand::run(DesignRoot &root)
     if (path.isEmpty())
         return false;
 
-    MessageBoxSink sink(m_messages);
-    QStringList lines;
-    {
-        SinkDuringRun during(root, &sink);
-        lines = advpl ? advplScriptLines(static_cast<const TTMSDialog &>(root), &m_progress)
-                      : oohgScriptLines(static_cast<const THWindow &>(root), &m_progress);
-    }
+    // What the components say meanwhile goes where the design tells its messages.
+    const QStringList lines = advpl ? advplScriptLines(static_cast<const TTMSDialog &>(root), &m_progress)
+                                    : oohgScriptLines(static_cast<const THWindow &>(root), &m_progress);
     int unmappable = 0;
     const QByteArray bytes = encodeProgram(lines, &unmappable);
     if (unmappable > 0)

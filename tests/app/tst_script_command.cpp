@@ -79,6 +79,8 @@ class ScriptCommandTest : public QObject {
 private Q_SLOTS:
     void sameBytesAsDlgc_data();
     void sameBytesAsDlgc();
+    void messagesOfTheDesignAreShown_data();
+    void messagesOfTheDesignAreShown();
     void cancelWritesNothing();
     void unwritableFileIsReported();
 
@@ -142,6 +144,35 @@ void ScriptCommandTest::sameBytesAsDlgc()
     QVERIFY(source->isVisible());
     QCOMPARE(source->windowTitle(), tag + QStringLiteral(".prw"));
     QCOMPARE(source->text().toUtf8(), QString::fromLatin1(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1).toUtf8());
+}
+
+void ScriptCommandTest::messagesOfTheDesignAreShown_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("a new design") << false;
+    QTest::newRow("an opened design") << true;
+}
+
+// A browse without an alias says so while its text is written, and the program is still saved.
+void ScriptCommandTest::messagesOfTheDesignAreShown()
+{
+    QFETCH(bool, reopened);
+    Shell shell;
+    shell.place(QStringLiteral("TTMsSelect"));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString program = m_dir.filePath(tag + QStringLiteral(".prw"));
+    if (reopened) {
+        const QString design = m_dir.filePath(tag + QStringLiteral(".afm"));
+        shell.dialogs.answers = {design, design};
+        QTest::mouseClick(shell.main.button("sbtSave"), Qt::LeftButton);
+        QTest::mouseClick(shell.main.button("sbtOpen"), Qt::LeftButton);
+        QCOMPARE(shell.session.designFileName(), design);
+    }
+    shell.messages.shown.clear();
+    shell.dialogs.answers << program;
+    QTest::mouseClick(shell.main.button("SpeedButton3"), Qt::LeftButton);
+    QCOMPARE(shell.messages.shown, QStringList{QStringLiteral("|Alias of <oBrw1> is empty.")});
+    QVERIFY(QFile::exists(program));
 }
 
 void ScriptCommandTest::cancelWritesNothing()
