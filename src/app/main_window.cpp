@@ -35,8 +35,8 @@ constexpr int kButtonPanelWidth = 252;
 
 MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &dialogs, MessageBoxes &messages)
     : QWidget(nullptr), m_session(session), m_inspector(inspector), m_messages(messages),
-      m_designMessages(std::make_unique<MessageBoxSink>(messages)), m_source(std::make_unique<SourceWindow>()), m_progress(std::make_unique<ProgressWindow>(messages)),
-      m_about(std::make_unique<AboutBox>(this))
+      m_designMessages(std::make_unique<MessageBoxSink>(messages)), m_source(std::make_unique<SourceWindow>()),
+      m_progress(std::make_unique<ProgressWindow>(messages)), m_about(std::make_unique<AboutBox>(this))
 {
     setObjectName(QStringLiteral("frmToolForm"));
     QFont tahoma(QStringLiteral("Tahoma"));

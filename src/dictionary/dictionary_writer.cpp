@@ -11,9 +11,6 @@ constexpr qsizetype kChunk = 1 << 16;
 // The longest form of one UTF-16 unit: an escape such as "&quot;", or three UTF-8 bytes.
 constexpr qsizetype kMaxBytesPerUnit = 6;
 
-// Writes `value` escaped for a double-quoted attribute and returns the end. Line breaks and
-// tabs become character references so that readers keep them; other control characters,
-// which XML 1.0 cannot carry at all, become blanks and keep the text's character positions.
 // ASCII characters that stand for themselves: most of every value, so they take one test.
 constexpr auto kPlainAscii = [] {
     std::array<bool, 0x80> plain{};
@@ -22,6 +19,9 @@ constexpr auto kPlainAscii = [] {
     return plain;
 }();
 
+// Writes `value` escaped for a double-quoted attribute and returns the end. Line breaks and
+// tabs become character references so that readers keep them; other control characters,
+// which XML 1.0 cannot carry at all, become blanks and keep the text's character positions.
 char *putEscaped(char *p, QStringView value)
 {
     auto put = [&p](const char *text) {
