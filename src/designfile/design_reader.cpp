@@ -43,6 +43,8 @@ private:
     void applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
     void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
+    void applyTreeNodes(QObject *object, const QMetaProperty &p, const Property &property, QStringView sub);
+    void skipProperty(const QObject &object, const QString &property, const QString &reason);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
 
     DesignRoot &m_root;
@@ -178,12 +180,29 @@ std::optional<QStringList> linesOf(const Value &value)
     return lines;
 }
 
-// Node data in another layout, or damaged, leaves the tree without nodes.
-std::optional<QList<TreeNode>> treeNodesOf(QStringView sub, const Value &value)
+void Reader::applyTreeNodes(QObject *object, const QMetaProperty &p, const Property &property, QStringView sub)
 {
-    if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0 || value.kind != Kind::Binary)
-        return std::nullopt;
-    return decodeTreeNodes(value.asBytes()).value;
+    if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0)
+        return;
+    if (property.value.kind != Kind::Binary) {
+        skipProperty(*object, property.name, QStringLiteral("the value is no binary data"));
+        return;
+    }
+    const auto nodes = readStoredTreeNodes(property.value.asBytes());
+    if (!nodes.ok()) {
+        skipProperty(*object, property.name,
+                     QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
+        return;
+    }
+    p.write(object, QVariant::fromValue(*nodes.value));
+}
+
+// The one place a property that was read but cannot be used is reported.
+void Reader::skipProperty(const QObject &object, const QString &property, const QString &reason)
+{
+    if (MessageSink *sink = m_root.messageSink())
+        sink->message(QStringLiteral("The property %1 of %2 (%3) was left out: %4.")
+                          .arg(property, object.objectName(), componentClassName(&object), reason));
 }
 
 void Reader::apply(QObject *object, Component *owner, const Property &property)
@@ -209,8 +228,7 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
         return;
     }
     if (kind == PropertyKind::TreeNodes) {
-        if (auto nodes = treeNodesOf(sub, property.value))
-            p.write(object, QVariant::fromValue(*nodes));
+        applyTreeNodes(object, p, property, sub);
         return;
     }
     if (kind == PropertyKind::SubObject) {
