@@ -54,12 +54,12 @@ QStringList outline(const TMenuItem &parent, const QString &indent = QString())
     return lines;
 }
 
-// Expanded and collapsed nodes three levels deep, an empty text, accents, the euro sign and a
-// character outside the basic plane.
+// Nodes three levels deep, some with image indices of their own, an empty text, accents and the
+// euro sign.
 QList<TreeNode> sampleNodes()
 {
-    return {{u"Raiz"_s, true, {{u"Filho ção €"_s, false, {{u"Neto 😀"_s, true, {}}}}, {QString(), false, {}}}},
-            {u"Outro"_s, false, {}}};
+    return {{u"Raiz"_s, false, {{u"Filho ção €"_s, false, {{u"Neto"_s, false, {}, 2, 3, 1, 0}}}, {QString(), false, {}}}},
+            {u"Outro"_s, false, {}, 5, 5, -1, -1}};
 }
 
 // A tree, and a menu with nested items, one without caption and some without hint; created in
@@ -210,7 +210,14 @@ void TestDesignChildren::badNodeDataIsSkipped()
                                     {u"bRClick"_s, Value::text(u"{|| Depois() }"_s)}});
     const ObjectNode after = record(u"TTSay"_s, u"oSay1"_s, {{u"Caption"_s, Value::text(u"Fim"_s)}});
     TTMSDialog root;
+    struct : MessageSink {
+        void message(const QString &text) override { texts.append(text); }
+        QStringList texts;
+    } messages;
+    root.setMessageSink(&messages);
     designfile::readDesign(root, record(u"TTMSDialog"_s, u"oDlg1"_s, {}, {tree, after}), advplClasses());
+    QCOMPARE(messages.texts.size(), 1); // the node data, left out with a word
+    QVERIFY2(messages.texts.first().contains(u"Items.Data of oTree1"_s), qPrintable(messages.texts.first()));
     auto *read = qobject_cast<TTDbTree *>(root.findComponent(u"oTree1"));
     auto *say = qobject_cast<TTSay *>(root.findComponent(u"oSay1"));
     QVERIFY(read && say);

@@ -89,7 +89,7 @@ void TestDlgcExamples::orderEntryStatements_data()
     QTest::newRow("enchoice bar with its extra button")
         << "oDlg1:bInit := {||EnchoiceBar(oDlg1,{|| nOpcA := 1, oDlg1:End()},{|| nOpcA := 0, oDlg1:End()},.F.,"
            "{{'PRODUTO',{|| U_PedEstq()},'Consulta estoque'}})}";
-    QTest::newRow("tree root") << "oTree1:AddTree(PadR('Pedido',100 ), .T., , , , ,  )";
+    QTest::newRow("tree root, collapsed as stored") << "oTree1:AddTree(PadR('Pedido',100 ), .F., , , , ,  )";
     QTest::newRow("tree node two levels down") << "      oTree1:AddTree(PadR('Item 02',100 ), .F., , , , ,  )";
     QTest::newRow("button popup menu") << "oBtn1:SetPopupMenu(FoPpMenu1(aoPpMenu1))";
 }
