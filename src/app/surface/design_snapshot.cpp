@@ -1,7 +1,10 @@
 #include "app/surface/design_snapshot.h"
 
+#include <QMetaProperty>
+
 #include "designfile/design_reader.h"
 #include "designfile/design_writer.h"
+#include "designfile/property_kinds.h"
 #include "designfile/stream_text.h"
 #include "model/design_root.h"
 
@@ -9,12 +12,30 @@ namespace dd::gui {
 
 QString designText(const DesignRoot &root) { return stream::writeTextForm(designfile::writeDesign(root)); }
 
+namespace {
+
+QList<SnapshotTree> treesOf(const Component &component)
+{
+    QList<SnapshotTree> trees;
+    const QMetaObject *meta = component.metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (designfile::kindOf(p) == designfile::PropertyKind::TreeNodes)
+            trees.append({component.name(), p.name(), p.read(&component).value<QList<TreeNode>>()});
+    }
+    return trees;
+}
+
+} // namespace
+
 DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selection)
 {
-    DesignSnapshot snapshot{designText(root), {}, selection};
+    DesignSnapshot snapshot{designText(root), {}, selection, {}};
     for (const Component *c : root.components())
-        if (c != root.formDesigner())
+        if (c != root.formDesigner()) {
             snapshot.componentOrder.append(c->name());
+            snapshot.trees += treesOf(*c);
+        }
     return snapshot;
 }
 
@@ -34,6 +55,9 @@ void restoreDesign(DesignRoot &root, const DesignSnapshot &snapshot, const Class
     for (const QString &name : snapshot.componentOrder)
         if (Component *c = name.isEmpty() ? nullptr : root.findComponent(name))
             root.moveComponent(c, index++);
+    for (const SnapshotTree &tree : snapshot.trees)
+        if (Component *c = tree.component.isEmpty() ? nullptr : root.findComponent(tree.component))
+            c->setProperty(tree.property.constData(), QVariant::fromValue(tree.nodes));
 }
 
 } // namespace dd::gui

@@ -1,8 +1,11 @@
 #pragma once
 // The whole design as its text form plus the order of the root's components, which the text
 // form does not keep: what undo puts back for changes of the design's structure.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include "model/values.h"
 
 namespace dd {
 class ClassRegistry;
@@ -11,10 +14,21 @@ class DesignRoot;
 
 namespace dd::gui {
 
+// A tree's nodes as the design holds them: the text form keeps no expanded flag and cuts long
+// texts, which an undo step must not lose.
+struct SnapshotTree {
+    QString component;
+    QByteArray property;
+    QList<TreeNode> nodes;
+
+    bool operator==(const SnapshotTree &) const = default;
+};
+
 struct DesignSnapshot {
     QString text;
     QStringList componentOrder; // names, in the root's component order
     QStringList selection;      // names of the selected components
+    QList<SnapshotTree> trees;
 
     bool operator==(const DesignSnapshot &) const = default;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/surface/tab_order_dialog.h"
+#include "model/data_controls.h"
 #include "model/font_component.h"
 
 using namespace dd;
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void undoLeavesTheWindowWhereItIs();
     void nudgesMerge();
     void undoSetsModified();
+    void undoKeepsTreeNodesAsHeld();
 };
 
 void TestSurfaceUndo::undoRedoRestoreExactly_data()
@@ -203,6 +205,25 @@ void TestSurfaceUndo::undoSetsModified()
     QVERIFY(f.surface->isModified());
     f.surface->setDesignMode(true);
     QVERIFY(!f.surface->isModified());
+}
+
+// Undo rebuilds the design from its text form, which keeps no expanded flag and no tree text
+// longer than 255 characters: neither may get lost on the way.
+void TestSurfaceUndo::undoKeepsTreeNodesAsHeld()
+{
+    SurfaceFixture f;
+    build(f);
+    auto *tree = qobject_cast<TTDbTree *>(f.place(QStringLiteral("TTDbTree"), {8, 200}));
+    QVERIFY(tree);
+    const QList<TreeNode> nodes{{QStringLiteral("Raiz"), true, {{QString(300, 'x'), false, {}, 1, 2, -1, -1}}}};
+    tree->setNodes(nodes);
+    const QString name = tree->name(); // undo rebuilds the tree: a new object
+    f.surface->select(f.root()->findComponent(u"oPanel1"));
+    f.surface->deleteSelection();
+    QTest::keyClick(f.window, Qt::Key_Z, Qt::ControlModifier);
+    auto *restored = qobject_cast<TTDbTree *>(f.root()->findComponent(name));
+    QVERIFY(restored);
+    QVERIFY(restored->nodes() == nodes);
 }
 
 QTEST_MAIN(TestSurfaceUndo)
