@@ -58,7 +58,8 @@ QStringList outline(const TMenuItem &parent, const QString &indent = QString())
 // euro sign.
 QList<TreeNode> sampleNodes()
 {
-    return {{u"Raiz"_s, false, {{u"Filho ção €"_s, false, {{u"Neto"_s, false, {}, 2, 3, 1, 0}}}, {QString(), false, {}}}},
+    return {{u"Raiz"_s, false,
+             {{u"Filho ção €"_s, false, {{u"Neto"_s, false, {}, 2, 3, 1, 0}}}, {QString(), false, {}}}},
             {u"Outro"_s, false, {}, 5, 5, -1, -1}};
 }
 

@@ -76,8 +76,9 @@ void TestTreeNodeData::toolkitLayout_data()
     QTest::newRow("no nodes") << storedTree({}) << QList<TreeNode>();
     QTest::newRow("one node, empty text, its own indices")
         << storedTree({{"", {}, 7, -2, 3, 0x7FFFFFFF}}) << QList<TreeNode>{node("", {}, {7, -2, 3, 0x7FFFFFFF})};
-    QTest::newRow("two levels") << storedTree(treetest::twoLevels())
-                                << QList<TreeNode>{node("Clientes", {node("Ativos"), node("Inativos", {}, {1, 2, -1, -1})})};
+    QTest::newRow("two levels")
+        << storedTree(treetest::twoLevels())
+        << QList<TreeNode>{node("Clientes", {node("Ativos"), node("Inativos", {}, {1, 2, -1, -1})})};
     QTest::newRow("three levels, Windows-1252 texts")
         << storedTree(treetest::threeLevels())
         << QList<TreeNode>{node("Pedido",
