@@ -52,7 +52,7 @@ PropertyGrid::PropertyGrid(MessageBoxes &messages, QWidget *parent)
     connect(m_model, &PropertyGridModel::aboutToRebuild, this, &PropertyGrid::rememberPlacement);
     connect(m_model, &PropertyGridModel::rebuilt, this, &PropertyGrid::restorePlacement);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &PropertyGrid::reportHint);
-    connect(m_model, &PropertyGridModel::applyFailed, this, [this](const QString &, const QString &message) {
+    connect(m_model, &PropertyGridModel::applyFailed, this, [this](const QString &message) {
         // Shown once the view has finished closing the editor, not from inside its commit.
         QTimer::singleShot(0, this, [this, message] { m_messages.error(QString(), message); });
     });

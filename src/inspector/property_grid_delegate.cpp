@@ -52,6 +52,9 @@ private:
     QWidget *m_editor;
 };
 
+// The number a spin box was loaded with.
+constexpr char kShownNumber[] = "shownNumber";
+
 RowButton buttonOf(const QModelIndex &index)
 {
     return RowButton(index.data(PropertyGridModel::ButtonRole).toInt());
@@ -69,6 +72,8 @@ PropertyGridDelegate::PropertyGridDelegate(PropertyGridModel *model, QObject *pa
 QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                             const QModelIndex &index) const
 {
+    // Editors report to the delegate through its signals, which Qt declares non-const.
+    auto *self = const_cast<PropertyGridDelegate *>(this);
     switch (buttonOf(index)) {
     case RowButton::DropDown: {
         auto *combo = new QComboBox(parent);
@@ -80,9 +85,9 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
             combo->addItems(m_model->source()->valueList(pathOf(index)));
         new EditorEventRelay(combo->lineEdit(), combo);
         // Picking an entry applies it at once.
-        connect(combo, &QComboBox::activated, this, [this, combo] {
-            Q_EMIT const_cast<PropertyGridDelegate *>(this)->commitData(combo);
-            Q_EMIT const_cast<PropertyGridDelegate *>(this)->closeEditor(combo);
+        connect(combo, &QComboBox::activated, this, [self, combo] {
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo);
         });
         return combo;
     }
@@ -93,7 +98,7 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
         return spin;
     }
     case RowButton::Dialog:
-        return dialogRowEditor(parent, index);
+        return self->dialogRowEditor(parent, index);
     case RowButton::None:
         break;
     }
@@ -102,7 +107,7 @@ QWidget *PropertyGridDelegate::createEditor(QWidget *parent, const QStyleOptionV
     return edit;
 }
 
-QWidget *PropertyGridDelegate::dialogRowEditor(QWidget *parent, const QModelIndex &index) const
+QWidget *PropertyGridDelegate::dialogRowEditor(QWidget *parent, const QModelIndex &index)
 {
     auto *editor = new QWidget(parent);
     editor->setAutoFillBackground(true);
@@ -122,7 +127,7 @@ QWidget *PropertyGridDelegate::dialogRowEditor(QWidget *parent, const QModelInde
     const RowPath row = pathOf(index);
     connect(button, &QToolButton::clicked, this, [this, editor, row] {
         // The editor behind the button writes the value itself: drop whatever was typed.
-        Q_EMIT const_cast<PropertyGridDelegate *>(this)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         if (PropertyRowSource *source = m_model->source())
             source->openEditor(row);
     });
@@ -137,6 +142,8 @@ void PropertyGridDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
         combo->setEditText(value);
     } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
         spin->setValue(value.toInt());
+        // A blank value (the selected controls disagree) must not come back as 0.
+        spin->setProperty(kShownNumber, spin->value());
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(value);
     } else if (auto *text = editor->findChild<QLineEdit *>()) {
@@ -150,7 +157,8 @@ void PropertyGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     if (auto *combo = qobject_cast<QComboBox *>(editor))
         text = combo->currentText();
     else if (auto *spin = qobject_cast<QSpinBox *>(editor))
-        text = QString::number(spin->value());
+        text = spin->value() == spin->property(kShownNumber).toInt() ? index.data(Qt::EditRole).toString()
+                                                                      : QString::number(spin->value());
     else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         text = edit->text();
     else if (auto *inner = editor->findChild<QLineEdit *>())

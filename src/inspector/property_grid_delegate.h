@@ -18,7 +18,7 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
-    QWidget *dialogRowEditor(QWidget *parent, const QModelIndex &index) const;
+    QWidget *dialogRowEditor(QWidget *parent, const QModelIndex &index);
     PropertyGridModel *m_model;
 };
 

@@ -221,12 +221,11 @@ bool PropertyGridModel::setData(const QModelIndex &index, const QVariant &value,
     // Leaving an editor untouched is no edit (and no undo step).
     if (row.readOnly || text == row.value)
         return false;
-    const QString rowName = row.name;
     m_applying = true;
     const QString refusal = m_source->apply(pathOf(index), text);
     m_applying = false;
     if (!refusal.isEmpty()) {
-        Q_EMIT applyFailed(rowName, refusal);
+        Q_EMIT applyFailed(refusal);
         return false;
     }
     return true;

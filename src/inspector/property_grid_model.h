@@ -39,7 +39,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 Q_SIGNALS:
-    void applyFailed(const QString &rowName, const QString &message);
+    void applyFailed(const QString &message);
     // Around a change of the rows themselves (not only their values).
     void aboutToRebuild();
     void rebuilt();

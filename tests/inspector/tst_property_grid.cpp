@@ -166,6 +166,7 @@ private Q_SLOTS:
     void enterAppliesEscapeCancels();
     void leavingEditorApplies_data();
     void leavingEditorApplies();
+    void unchangedTextIsNoEdit_data();
     void unchangedTextIsNoEdit();
     void refusalShownAndOldValueKept();
     void readOnlyRowsNotTyped();
@@ -287,13 +288,32 @@ void TestPropertyGrid::leavingEditorApplies()
     QTRY_COMPARE(f.find(row, 1).data().toString(), typed);
 }
 
+void TestPropertyGrid::unchangedTextIsNoEdit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("text") << "cName" << "oGet1";
+    QTest::newRow("drop-down") << "lShowHint" << ".F.";
+    QTest::newRow("up-down") << "nAt" << "3";
+    // Several controls that disagree show a blank, which the spin box cannot show.
+    QTest::newRow("blank up-down") << "nAt" << "";
+}
+
 void TestPropertyGrid::unchangedTextIsNoEdit()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
     GridFixture f;
-    QWidget *editor = f.openEditor({"cName"});
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!f.grid.view()->indexWidget(f.find({"cName"}, 1)));
+    for (PropertyRow &r : f.rows.table) {
+        if (r.name == name)
+            r.value = value;
+    }
+    Q_EMIT f.rows.rowsChanged();
+    QWidget *editor = f.openEditor({name});
+    QTest::keyClick(typingWidget(editor), Qt::Key_Return);
+    QTRY_VERIFY(!f.grid.view()->indexWidget(f.find({name}, 1)));
     QVERIFY(f.rows.applied.isEmpty());
+    QCOMPARE(f.find({name}, 1).data().toString(), value);
 }
 
 void TestPropertyGrid::refusalShownAndOldValueKept()
