@@ -1,16 +1,25 @@
-// Any bytes, read as a tree's node data: decoding must fail cleanly, or give nodes that encode
-// back to exactly the bytes read (the layout has one spelling for each tree).
+// Any bytes, read as a stored tree value: reading must fail cleanly within the data, or give
+// nodes that write in the toolkit's layout and read back as written. Nodes read in the
+// toolkit's layout lose nothing on the way.
 #include "designfile/tree_node_data.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
+    using namespace dd::designfile;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto nodes = dd::designfile::decodeTreeNodes(bytes);
-    if (nodes.ok() && dd::designfile::encodeTreeNodes(*nodes.value) != bytes)
+    const auto stored = readStoredTreeNodes(bytes);
+    if (!stored.ok()) {
+        if (stored.error.offset < 0 || stored.error.offset > qint64(size))
+            std::abort();
+        return 0;
+    }
+    const QByteArray written = encodeTreeNodes(*stored.value);
+    const auto reread = decodeTreeNodes(written);
+    if (!reread.ok() || encodeTreeNodes(*reread.value) != written)
         std::abort();
-    if (!nodes.ok() && (nodes.error.offset < 0 || nodes.error.offset > qint64(size)))
+    if (decodeTreeNodes(bytes).ok() && !(*reread.value == *stored.value))
         std::abort();
     return 0;
 }

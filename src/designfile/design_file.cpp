@@ -25,9 +25,9 @@ stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Acc
     return parsed;
 }
 
-stream::Result<QByteArray> designFileBytes(const DesignRoot &root)
+stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report)
 {
-    return stream::writeDesignFile(writeDesign(root));
+    return stream::writeDesignFile(writeDesign(root, report));
 }
 
 std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path,
@@ -56,11 +56,15 @@ std::optional<QString> writeFileAtomically(const QString &path, const QByteArray
 
 std::optional<stream::StreamError> saveDesignFile(const DesignRoot &root, const QString &path)
 {
-    auto bytes = designFileBytes(root);
+    TreeTextReport changedTrees;
+    auto bytes = designFileBytes(root, &changedTrees);
     if (!bytes.ok())
         return bytes.error;
     if (auto error = writeFileAtomically(path, *bytes.value))
         return stream::StreamError{*error, -1};
+    if (!changedTrees.components.isEmpty())
+        if (MessageSink *sink = root.messageSink())
+            sink->message(treeTextWarning(changedTrees));
     return std::nullopt;
 }
 

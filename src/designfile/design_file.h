@@ -20,8 +20,11 @@ enum class Accept { BinaryOnly, BinaryOrText };
 // binary form by its first byte) is accepted too.
 stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept);
 
-// The bytes Save writes for the root: resource header and component stream.
-stream::Result<QByteArray> designFileBytes(const DesignRoot &root);
+struct TreeTextReport;
+
+// The bytes Save writes for the root: resource header and component stream; `report` (when
+// given) receives the trees whose texts the file could not hold whole.
+stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report = nullptr);
 
 // Reads a design file into `root`; on failure the message names the cause (and the byte offset).
 std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path,
@@ -29,6 +32,7 @@ std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QStrin
 
 // Writes the file through a temporary file in the same folder, renamed over the target only
 // when complete, so a failed save never leaves a truncated design and the old file stays.
+// Tree texts the file could not hold whole are told to the root's message sink, once.
 std::optional<stream::StreamError> saveDesignFile(const DesignRoot &root, const QString &path);
 
 // Writes `bytes` to `path` the same safe way.

@@ -45,6 +45,8 @@ private:
     void applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
     void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
+    void applyTreeNodes(PublishedObject *object, const QMetaProperty &p, const Property &property, QStringView sub);
+    void skipProperty(const QObject &object, const QString &property, const QString &reason);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
 
     DesignRoot &m_root;
@@ -180,12 +182,29 @@ std::optional<QStringList> linesOf(const Value &value)
     return lines;
 }
 
-// Node data in another layout, or damaged, leaves the tree without nodes.
-std::optional<QList<TreeNode>> treeNodesOf(QStringView sub, const Value &value)
+void Reader::applyTreeNodes(PublishedObject *object, const QMetaProperty &p, const Property &property, QStringView sub)
 {
-    if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0 || value.kind != Kind::Binary)
-        return std::nullopt;
-    return decodeTreeNodes(value.asBytes()).value;
+    if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0)
+        return;
+    if (property.value.kind != Kind::Binary) {
+        skipProperty(*object, property.name, QStringLiteral("the value is no binary data"));
+        return;
+    }
+    const auto nodes = readStoredTreeNodes(property.value.asBytes());
+    if (!nodes.ok()) {
+        skipProperty(*object, property.name,
+                     QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
+        return;
+    }
+    object->writeProperty(p, QVariant::fromValue(*nodes.value));
+}
+
+// The one place a property that was read but cannot be used is reported.
+void Reader::skipProperty(const QObject &object, const QString &property, const QString &reason)
+{
+    if (MessageSink *sink = m_root.messageSink())
+        sink->message(QStringLiteral("The property %1 of %2 (%3) was left out: %4.")
+                          .arg(property, object.objectName(), componentClassName(&object), reason));
 }
 
 void Reader::apply(PublishedObject *object, Component *owner, const Property &property)
@@ -211,8 +230,7 @@ void Reader::apply(PublishedObject *object, Component *owner, const Property &pr
         return;
     }
     if (kind == PropertyKind::TreeNodes) {
-        if (auto nodes = treeNodesOf(sub, property.value))
-            object->writeProperty(p, QVariant::fromValue(*nodes));
+        applyTreeNodes(object, p, property, sub);
         return;
     }
     if (kind == PropertyKind::SubObject) {

@@ -18,14 +18,26 @@ using stream::ObjectNode;
 using stream::Property;
 using stream::Value;
 
-// The stream's form of one value, or nothing when the value is not written.
-std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
-                            const QVariant &declaredDefault);
+// One writing run; it notes the trees whose texts the file cannot hold whole.
+class Writer {
+public:
+    explicit Writer(TreeTextReport *report) : m_report(report) {}
 
-void appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta,
-                      const void *gadget, const QObject *object, const Component *owner);
+    ObjectNode objectRecord(const Component &component);
 
-std::optional<Value> encodeCollection(const ItemCollection *collection)
+private:
+    void appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta, const void *gadget,
+                          const QObject *object, const Component *owner);
+    std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
+                                const QVariant &declaredDefault);
+    std::optional<Value> encodeCollection(const ItemCollection *collection);
+    void appendTreeData(QList<Property> &out, const QString &name, const QList<TreeNode> &nodes, const QObject *object);
+    QList<ObjectNode> menuItemRecords(const TMenuItem &parent);
+
+    TreeTextReport *m_report;
+};
+
+std::optional<Value> Writer::encodeCollection(const ItemCollection *collection)
 {
     QList<CollectionItem> items;
     items.reserve(collection->size());
@@ -37,8 +49,9 @@ std::optional<Value> encodeCollection(const ItemCollection *collection)
     return Value::collection(items);
 }
 
-std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
-                            const QVariant &declaredDefault)
+// The stream's form of one value, or nothing when the value is not written.
+std::optional<Value> Writer::encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
+                                    const QVariant &declaredDefault)
 {
     const bool isDefault = declaredDefault.isValid() && declaredDefault.toLongLong() == value.toLongLong();
     switch (kind) {
@@ -115,17 +128,24 @@ void appendLines(QList<Property> &out, const QString &name, const QStringList &l
     out.append({name + QStringLiteral(".Strings"), Value::list(values)});
 }
 
-void appendTreeData(QList<Property> &out, const QString &name, const QList<TreeNode> &nodes)
+void Writer::appendTreeData(QList<Property> &out, const QString &name, const QList<TreeNode> &nodes,
+                            const QObject *object)
 {
     if (nodes.isEmpty())
         return;
-    out.append({name + QStringLiteral(".Data"), Value::binary(encodeTreeNodes(nodes))});
+    TreeTextLosses losses;
+    out.append({name + QStringLiteral(".Data"), Value::binary(encodeTreeNodes(nodes, &losses))});
+    if (m_report && losses.any()) {
+        m_report->components.append(object->objectName());
+        m_report->losses.cutTexts += losses.cutTexts;
+        m_report->losses.unmappableCharacters += losses.unmappableCharacters;
+    }
 }
 
 // Readable and writable published properties in declaration order, base classes first; held
 // objects (fonts, string lists, collections, tree nodes) under their dotted paths.
-void appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta,
-                      const void *gadget, const QObject *object, const Component *owner)
+void Writer::appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta,
+                              const void *gadget, const QObject *object, const Component *owner)
 {
     const int first = gadget ? 0 : 1; // objectName is the record's name, not a property
     for (int i = first; i < meta->propertyCount(); ++i) {
@@ -143,7 +163,7 @@ void appendProperties(QList<Property> &out, const QString &prefix, const QMetaOb
             continue;
         }
         if (kind == PropertyKind::TreeNodes) {
-            appendTreeData(out, name, value.value<QList<TreeNode>>());
+            appendTreeData(out, name, value.value<QList<TreeNode>>(), object);
             continue;
         }
         if (kind == PropertyKind::SubObject) {
@@ -168,7 +188,7 @@ void appendRootEvents(QList<Property> &out)
 }
 
 // A menu's items are no components: unnamed records, sub-items as their children.
-QList<ObjectNode> menuItemRecords(const TMenuItem &parent)
+QList<ObjectNode> Writer::menuItemRecords(const TMenuItem &parent)
 {
     QList<ObjectNode> records;
     for (const TMenuItem *item : parent.subItems()) {
@@ -181,7 +201,7 @@ QList<ObjectNode> menuItemRecords(const TMenuItem &parent)
     return records;
 }
 
-ObjectNode objectRecord(const Component &component)
+ObjectNode Writer::objectRecord(const Component &component)
 {
     ObjectNode node;
     node.className = componentClassName(&component);
@@ -205,19 +225,33 @@ ObjectNode objectRecord(const Component &component)
 
 } // namespace
 
-ObjectNode writeComponent(const Component &component) { return objectRecord(component); }
+ObjectNode writeComponent(const Component &component) { return Writer(nullptr).objectRecord(component); }
 
-ObjectNode writeDesign(const DesignRoot &root)
+ObjectNode writeDesign(const DesignRoot &root, TreeTextReport *report)
 {
-    ObjectNode node = objectRecord(root);
+    Writer writer(report);
+    ObjectNode node = writer.objectRecord(root);
     // The root's extra values follow its declared properties.
     appendRootEvents(node.properties);
     node.properties.append({QStringLiteral("PixelsPerInch"), Value::integer(root.pixelsPerInch())});
     node.properties.append({QStringLiteral("TextHeight"), Value::integer(root.font().textHeight())});
     for (const Component *c : root.components())
         if (!c->isVisual() && c != static_cast<const Component *>(root.formDesigner()))
-            node.children.append(objectRecord(*c));
+            node.children.append(writer.objectRecord(*c));
     return node;
+}
+
+QString treeTextWarning(const TreeTextReport &report)
+{
+    QStringList changes;
+    if (report.losses.cutTexts > 0)
+        changes.append(QStringLiteral("%1 longer than %2 characters cut to %2").arg(report.losses.cutTexts)
+                           .arg(kMaxTreeTextBytes));
+    if (report.losses.unmappableCharacters > 0)
+        changes.append(QStringLiteral("%1 characters outside Windows-1252 written as '?'")
+                           .arg(report.losses.unmappableCharacters));
+    return QStringLiteral("Tree node texts of %1 were changed to fit the design file: %2.")
+        .arg(report.components.join(QStringLiteral(", ")), changes.join(QStringLiteral("; ")));
 }
 
 } // namespace dd::designfile

@@ -2,43 +2,59 @@
 
 #include <QtEndian>
 
+#include "designfile/legacy_tree_node_data.h"
+#include "model/windows1252.h"
+
 namespace dd::designfile {
 namespace {
 
 using Decoded = stream::Result<QList<TreeNode>>;
 
-// Child count, expanded flag and text length of a node with empty text.
-constexpr qsizetype kSmallestNode = 4 + 1 + 4;
+// Four indices, the data pointer, the child count and the text length byte.
+constexpr qsizetype kFixedNodeBytes = 4 * 4 + 4 + 4 + 1;
+// A node with empty text, with its size field.
+constexpr qsizetype kSmallestNode = 4 + kFixedNodeBytes;
 
-void appendUint32(QByteArray &out, quint32 value)
+void appendInt32(QByteArray &out, qint32 value)
 {
     char bytes[4];
     qToLittleEndian(value, bytes);
     out.append(bytes, 4);
 }
 
-void appendNodes(QByteArray &out, const QList<TreeNode> &nodes)
+QByteArray nodeText(const QString &text, TreeTextLosses &losses)
+{
+    qsizetype unmappable = 0;
+    QByteArray bytes = toWindows1252(text, &unmappable);
+    losses.unmappableCharacters += unmappable;
+    if (bytes.size() > kMaxTreeTextBytes) {
+        bytes.truncate(kMaxTreeTextBytes);
+        ++losses.cutTexts;
+    }
+    return bytes;
+}
+
+void appendNodes(QByteArray &out, const QList<TreeNode> &nodes, TreeTextLosses &losses)
 {
     for (const TreeNode &node : nodes) {
-        appendUint32(out, quint32(node.children.size()));
-        out.append(node.expanded ? '\1' : '\0');
-        appendUint32(out, quint32(node.text.size()));
-        for (const QChar unit : node.text) {
-            char bytes[2];
-            qToLittleEndian(unit.unicode(), bytes);
-            out.append(bytes, 2);
-        }
-        appendNodes(out, node.children);
+        const QByteArray text = nodeText(node.text, losses);
+        appendInt32(out, qint32(kFixedNodeBytes + text.size()));
+        appendInt32(out, node.imageIndex);
+        appendInt32(out, node.selectedIndex);
+        appendInt32(out, node.stateIndex);
+        appendInt32(out, node.overlayIndex);
+        appendInt32(out, 0); // the toolkit's data pointer means nothing in a file
+        appendInt32(out, qint32(node.children.size()));
+        out.append(char(text.size()));
+        out.append(text);
+        appendNodes(out, node.children, losses);
     }
 }
 
 // Every read checks the remaining bytes first; the first mismatch stops the whole read.
-class TreeDataReader {
+class ToolkitTreeReader {
 public:
-    explicit TreeDataReader(const QByteArray &data)
-        : data_(reinterpret_cast<const uchar *>(data.constData())), size_(data.size())
-    {
-    }
+    ToolkitTreeReader(const char *data, qsizetype size) : data_(reinterpret_cast<const uchar *>(data)), size_(size) {}
 
     Decoded read()
     {
@@ -60,49 +76,50 @@ private:
 
     qsizetype remaining() const { return size_ - pos_; }
 
-    bool readUint32(quint32 &out)
+    // Only after the caller made sure the four bytes are there.
+    qint32 takeInt32()
     {
-        if (remaining() < 4)
-            return fail(QStringLiteral("data ends inside a count or length"), pos_);
-        out = qFromLittleEndian<quint32>(data_ + pos_);
+        const auto value = qFromLittleEndian<qint32>(data_ + pos_);
         pos_ += 4;
-        return true;
+        return value;
     }
 
-    // A count must leave room for that many nodes of the smallest size.
+    // A count must leave room for that many nodes of the smallest size; a negative count reads
+    // as a huge one and fails the same way.
     bool readNodeCount(quint32 &out)
     {
         const qsizetype at = pos_;
-        if (!readUint32(out))
-            return false;
+        if (remaining() < 4)
+            return fail(QStringLiteral("data ends inside a node count"), at);
+        out = quint32(takeInt32());
         return qsizetype(out) <= remaining() / kSmallestNode
             || fail(QStringLiteral("node count %1 does not fit the data").arg(out), at);
     }
 
-    bool readFlag(bool &out)
-    {
-        if (remaining() < 1)
-            return fail(QStringLiteral("data ends before the expanded flag"), pos_);
-        if (data_[pos_] > 1)
-            return fail(QStringLiteral("expanded flag is neither 0 nor 1"), pos_);
-        out = data_[pos_++] == 1;
-        return true;
-    }
-
-    bool readText(QString &out)
+    // The size is checked before anything inside the node is read, so the fixed fields and
+    // the text are then known to be there.
+    bool readNode(TreeNode &node, quint32 &childCount)
     {
         const qsizetype at = pos_;
-        quint32 length = 0;
-        if (!readUint32(length))
-            return false;
-        if (qsizetype(length) > remaining() / 2)
-            return fail(QStringLiteral("text length %1 runs past the data").arg(length), at);
-        out.resize(qsizetype(length));
-        for (QChar &unit : out) {
-            unit = QChar(qFromLittleEndian<quint16>(data_ + pos_));
-            pos_ += 2;
-        }
-        return true;
+        if (remaining() < 4)
+            return fail(QStringLiteral("data ends inside a node size"), at);
+        const auto size = quint32(takeInt32());
+        if (size < quint32(kFixedNodeBytes) || qsizetype(size) > remaining())
+            return fail(QStringLiteral("node size %1 does not fit the data").arg(size), at);
+        node.imageIndex = takeInt32();
+        node.selectedIndex = takeInt32();
+        node.stateIndex = takeInt32();
+        node.overlayIndex = takeInt32();
+        pos_ += 4; // data pointer
+        const qsizetype childCountAt = pos_;
+        childCount = quint32(takeInt32());
+        const qsizetype textLength = data_[pos_++];
+        if (qsizetype(size) != kFixedNodeBytes + textLength)
+            return fail(QStringLiteral("node size %1 is not 25 + its text length %2").arg(size).arg(textLength), at);
+        node.text = fromWindows1252(reinterpret_cast<const char *>(data_ + pos_), textLength);
+        pos_ += textLength;
+        return qsizetype(childCount) <= remaining() / kSmallestNode
+            || fail(QStringLiteral("child count %1 does not fit the data").arg(childCount), childCountAt);
     }
 
     // Appends `count` nodes at nesting level `depth` with their children. Nothing is reserved
@@ -114,8 +131,7 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             TreeNode node;
             quint32 childCount = 0;
-            if (!readNodeCount(childCount) || !readFlag(node.expanded) || !readText(node.text)
-                || !readNodes(node.children, childCount, depth + 1))
+            if (!readNode(node, childCount) || !readNodes(node.children, childCount, depth + 1))
                 return false;
             out.append(std::move(node));
         }
@@ -130,14 +146,28 @@ private:
 
 } // namespace
 
-QByteArray encodeTreeNodes(const QList<TreeNode> &nodes)
+QByteArray encodeTreeNodes(const QList<TreeNode> &nodes, TreeTextLosses *losses)
 {
+    TreeTextLosses local;
     QByteArray out;
-    appendUint32(out, quint32(nodes.size()));
-    appendNodes(out, nodes);
+    appendInt32(out, qint32(nodes.size()));
+    appendNodes(out, nodes, losses ? *losses : local);
     return out;
 }
 
-Decoded decodeTreeNodes(const QByteArray &data) { return TreeDataReader(data).read(); }
+Decoded decodeTreeNodes(const char *data, qsizetype size) { return ToolkitTreeReader(data, size).read(); }
+
+Decoded readStoredTreeNodes(const QByteArray &data)
+{
+    Decoded toolkit = decodeTreeNodes(data);
+    if (toolkit.ok())
+        return toolkit;
+    const Decoded legacy = decodeLegacyTreeNodes(data.constData(), data.size());
+    if (legacy.ok())
+        return legacy;
+    toolkit.error.message +=
+        QStringLiteral(" (older layout: at byte %1, %2)").arg(legacy.error.offset).arg(legacy.error.message);
+    return toolkit;
+}
 
 } // namespace dd::designfile

@@ -111,7 +111,8 @@ std::optional<qint32> charsetFromIdentifier(QStringView name)
 
 bool operator==(const TreeNode &a, const TreeNode &b)
 {
-    return a.text == b.text && a.expanded == b.expanded && a.children == b.children;
+    return a.text == b.text && a.expanded == b.expanded && a.children == b.children && a.imageIndex == b.imageIndex
+        && a.selectedIndex == b.selectedIndex && a.stateIndex == b.stateIndex && a.overlayIndex == b.overlayIndex;
 }
 
 int Font::textHeight() const

@@ -79,11 +79,16 @@ public:
     friend bool operator==(ScrollBar, ScrollBar) = default;
 };
 
-// A node of a tree control: its text, whether it is expanded, its children.
+// A node of a tree control: its text, whether it is expanded, its children, and the image-list
+// indices design files carry for it (kept as read so a saved tree keeps them).
 struct TreeNode {
     QString text;
     bool expanded = false;
     QList<TreeNode> children;
+    int imageIndex = 0;
+    int selectedIndex = 0;
+    int stateIndex = -1;
+    int overlayIndex = -1;
     // Defined out of line: QList's equality check needs the declaration of a recursive type.
     friend bool operator==(const TreeNode &a, const TreeNode &b);
 };

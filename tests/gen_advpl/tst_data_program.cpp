@@ -106,7 +106,8 @@ void buildEveryClass(TTMSDialog &root)
     rule->setProperty("cCondition", "nValor>100");
     browse->addCor()->setProperty("cCondition", "nValor<=100");
     auto *tree = place<TTDbTree>(root, nullptr, "oTree1", 8, 450, 150, 20);
-    tree->setNodes({{"Raiz", true, {{"Filho", false, {{"Neto", false, {}}}}}}});
+    // Collapsed: design files keep no expanded flag, and the design must survive saving.
+    tree->setNodes({{"Raiz", false, {{"Filho", false, {{"Neto", false, {}}}}}}});
 }
 
 // The dictionary as the designer's previews read it: SA1 has one unused and two used fields.

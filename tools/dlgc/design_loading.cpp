@@ -8,6 +8,20 @@
 #include "model/dialog.h"
 
 namespace dlgc {
+namespace {
+
+class WarningPrinter : public dd::MessageSink {
+public:
+    void message(const QString &text) override { printWarning(text); }
+};
+
+} // namespace
+
+dd::MessageSink &warningPrinter()
+{
+    static WarningPrinter printer;
+    return printer;
+}
 
 std::optional<Language> languageOption(const QString &value)
 {
@@ -40,10 +54,12 @@ std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<Langua
     // The root keeps the class of the language, whatever class the file names.
     if (language == Language::Oohg) {
         LoadedDesign design{language, std::make_unique<dd::THWindow>()};
+        design.root->setMessageSink(&warningPrinter());
         dd::designfile::readDesign(*design.root, *tree.value, dd::oohgClasses());
         return design;
     }
     LoadedDesign design{language, std::make_unique<dd::TTMSDialog>()};
+    design.root->setMessageSink(&warningPrinter());
     dd::designfile::readDesign(*design.root, *tree.value, dd::advplClasses());
     return design;
 }

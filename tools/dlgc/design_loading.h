@@ -20,7 +20,11 @@ struct LoadedDesign {
 // The language named by --language, or the one of the root class when it is absent.
 std::optional<Language> languageOption(const QString &value);
 
-// Reads DESIGN (binary or text form); errors are printed and give nothing.
+// What the designer shows in message boxes goes to standard error as warnings.
+dd::MessageSink &warningPrinter();
+
+// Reads DESIGN (binary or text form); errors are printed and give nothing. The design's
+// messages, from reading on, go to warningPrinter().
 std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<Language> forced);
 
 QString describe(const dd::stream::StreamError &error);

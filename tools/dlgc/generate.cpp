@@ -9,23 +9,12 @@
 #include "model/dialog.h"
 
 namespace dlgc {
-namespace {
-
-// What the designer shows in message boxes while generating goes to standard error.
-class WarningPrinter : public dd::MessageSink {
-public:
-    void message(const QString &text) override { printWarning(text); }
-};
-
-} // namespace
 
 int generate(const Arguments &args)
 {
     auto design = loadDesign(args.positional.front(), languageOption(args.options.value(QStringLiteral("language"))));
     if (!design)
         return BadInput;
-    WarningPrinter warnings;
-    design->root->setMessageSink(&warnings);
     const QStringList lines = design->language == Language::Oohg
         ? dd::oohgScriptLines(static_cast<const dd::THWindow &>(*design->root), nullptr)
         : dd::advplScriptLines(static_cast<const dd::TTMSDialog &>(*design->root), nullptr);
