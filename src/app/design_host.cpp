@@ -77,6 +77,8 @@ void DesignHost::newDesign()
     fresh->setPreviewsEnabled(true);
     fresh->setMessageSink(m_messages);
     m_roots.append(fresh);
+    // A new design starts from the default grid and colours, whatever the last one was given.
+    m_session.setSurfaceSettings(SurfaceSettings());
     m_surface = new DesignSurface(std::move(root), m_session, &m_inspector, m_popup, this);
     m_surface->setDesignMode(true);
 

@@ -1,7 +1,9 @@
 #pragma once
-// What the whole run shares: the script language, chosen once at start-up, and the name of
-// the design file being edited.
+// What the whole run shares: the script language, chosen once at start-up, the name of the
+// design file being edited, and the design surface's settings.
 #include <QString>
+
+#include "app/surface/surface_settings.h"
 
 namespace dd {
 class ClassRegistry;
@@ -28,9 +30,14 @@ public:
     QString designFileName() const { return m_designFileName; }
     void setDesignFileName(const QString &name) { m_designFileName = name; }
 
+    // The grid and colours of the current design's surface, which the Options dialog changes.
+    const SurfaceSettings &surfaceSettings() const { return m_surfaceSettings; }
+    void setSurfaceSettings(const SurfaceSettings &settings) { m_surfaceSettings = settings; }
+
 private:
     ScriptLanguage m_language;
     QString m_designFileName;
+    SurfaceSettings m_surfaceSettings;
 };
 
 } // namespace dd::gui

@@ -21,12 +21,14 @@ using stream::Value;
 using Kind = stream::Value::Kind;
 
 struct PendingReference {
-    QObject *object;
+    PublishedObject *object;
     QMetaProperty property;
     QString target;
 };
 
-// One reading run: creates components, applies properties, remembers references.
+// One reading run: creates components, applies properties, remembers references. Every value
+// goes through the model's write path, which announces it: a design read into an existing
+// surface (undo of a deletion, paste) has views already, and they must show what was read.
 class Reader {
 public:
     Reader(DesignRoot &root, const ClassRegistry &classes) : m_root(root), m_classes(classes) {}
@@ -36,14 +38,14 @@ public:
     void finish();
 
 private:
-    void applyProperties(QObject *object, Component *owner, const QList<Property> &properties);
-    void apply(QObject *object, Component *owner, const Property &property);
+    void applyProperties(PublishedObject *object, Component *owner, const QList<Property> &properties);
+    void apply(PublishedObject *object, Component *owner, const Property &property);
     bool applyExtra(Component *owner, const Property &property);
     std::optional<QVariant> decode(const PropertySlot &slot, const Value &value);
-    void applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
+    void applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
     void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
-    void applyTreeNodes(QObject *object, const QMetaProperty &p, const Property &property, QStringView sub);
+    void applyTreeNodes(PublishedObject *object, const QMetaProperty &p, const Property &property, QStringView sub);
     void skipProperty(const QObject &object, const QString &property, const QString &reason);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
 
@@ -56,7 +58,7 @@ private:
     // The members of one value-typed property ("Font.Name", "Font.Height", ...) follow each
     // other in a file: they change one copy of the value, written back once after the last.
     struct OpenValue {
-        QObject *object = nullptr;
+        PublishedObject *object = nullptr;
         const PropertySlot *slot = nullptr;
         QVariant value;
     };
@@ -135,7 +137,7 @@ std::optional<QVariant> Reader::decode(const PropertySlot &slot, const Value &va
     }
 }
 
-void Reader::applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
+void Reader::applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
 {
     const PropertySlot *sub = m_properties.findMember(subObjectMeta(slot.property), subName);
     if (!sub)
@@ -151,7 +153,7 @@ void Reader::applyToSubObject(QObject *object, const PropertySlot &slot, QString
 void Reader::closeValue()
 {
     if (m_open.object)
-        m_open.slot->property.write(m_open.object, m_open.value);
+        m_open.object->writeProperty(m_open.slot->property, m_open.value);
     m_open = {};
 }
 
@@ -180,7 +182,7 @@ std::optional<QStringList> linesOf(const Value &value)
     return lines;
 }
 
-void Reader::applyTreeNodes(QObject *object, const QMetaProperty &p, const Property &property, QStringView sub)
+void Reader::applyTreeNodes(PublishedObject *object, const QMetaProperty &p, const Property &property, QStringView sub)
 {
     if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0)
         return;
@@ -194,7 +196,7 @@ void Reader::applyTreeNodes(QObject *object, const QMetaProperty &p, const Prope
                      QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
         return;
     }
-    p.write(object, QVariant::fromValue(*nodes.value));
+    object->writeProperty(p, QVariant::fromValue(*nodes.value));
 }
 
 // The one place a property that was read but cannot be used is reported.
@@ -205,7 +207,7 @@ void Reader::skipProperty(const QObject &object, const QString &property, const 
                           .arg(property, object.objectName(), componentClassName(&object), reason));
 }
 
-void Reader::apply(QObject *object, Component *owner, const Property &property)
+void Reader::apply(PublishedObject *object, Component *owner, const Property &property)
 {
     const QStringView name = property.name;
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
@@ -224,7 +226,7 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     if (kind == PropertyKind::Lines) {
         if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0)
             if (auto lines = linesOf(property.value))
-                p.write(object, *lines);
+                object->writeProperty(p, *lines);
         return;
     }
     if (kind == PropertyKind::TreeNodes) {
@@ -249,12 +251,9 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     }
     if (!p.isWritable())
         return;
-    auto decoded = decode(*slot, property.value);
-    if (!decoded)
-        return;
-    if (owner && !owner->validateWrite(p.name(), *decoded).isEmpty())
-        return;
-    p.write(object, *decoded);
+    // A refused value leaves the default, as a damaged entry does.
+    if (auto decoded = decode(*slot, property.value))
+        object->writeProperty(p, *decoded);
 }
 
 // Values a component stores besides its published properties.
@@ -283,7 +282,7 @@ bool Reader::applyExtra(Component *owner, const Property &property)
     return false;
 }
 
-void Reader::applyProperties(QObject *object, Component *owner, const QList<Property> &properties)
+void Reader::applyProperties(PublishedObject *object, Component *owner, const QList<Property> &properties)
 {
     for (const Property &property : properties)
         apply(object, owner, property);
@@ -339,7 +338,7 @@ void Reader::finish()
         const QMetaObject *wanted = ref.property.metaType().metaObject();
         if (wanted && !target->metaObject()->inherits(wanted))
             continue;
-        ref.property.write(ref.object, QVariant::fromValue<QObject *>(target));
+        ref.object->writeProperty(ref.property, QVariant::fromValue<QObject *>(target));
     }
     for (Component *c : std::as_const(m_read))
         c->finishLoading();

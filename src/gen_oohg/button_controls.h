@@ -8,6 +8,9 @@ class THButton : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Btn")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    // Attributes of the bitmap push button the class is based on, which the inspector lists.
+    Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
+    Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -26,6 +29,9 @@ class THButton : public OohgControl {
 public:
     explicit THButton(DesignRoot *root);
     QString scriptAt(qsizetype componentIndex) const override;
+    // The button face colour is stored only when changed, so files of plain buttons stay as
+    // they were.
+    bool isStored(const char *property) const override;
 
 private:
     bool m_lDefault = false, m_lTabStop = false, m_lFlat = false;

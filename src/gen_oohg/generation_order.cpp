@@ -2,7 +2,7 @@
 
 #include "gen_advpl/formatting.h"
 #include "gen_oohg/containers.h"
-#include "gen_oohg/middle_pivot_sort.h"
+#include "model/middle_pivot_sort.h"
 #include "model/design_root.h"
 
 namespace dd {

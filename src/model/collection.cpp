@@ -2,7 +2,7 @@
 
 namespace dd {
 
-CollectionItem::CollectionItem(ItemCollection *collection) : QObject(collection) {}
+CollectionItem::CollectionItem(ItemCollection *collection) : PublishedObject(collection) {}
 
 ItemCollection *CollectionItem::collection() const { return static_cast<ItemCollection *>(parent()); }
 

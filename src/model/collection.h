@@ -5,31 +5,19 @@
 
 #include <functional>
 
+#include "model/published_object.h"
+
 namespace dd {
 
 class ItemCollection;
 
-class CollectionItem : public QObject {
+class CollectionItem : public PublishedObject {
     Q_OBJECT
 public:
     explicit CollectionItem(ItemCollection *collection);
     ItemCollection *collection() const;
     // Position in the collection, from 0.
     qsizetype index() const;
-
-Q_SIGNALS:
-    void propertyChanged(const char *property);
-
-protected:
-    template <typename T>
-    bool assign(T &field, const T &value, const char *property)
-    {
-        if (field == value)
-            return false;
-        field = value;
-        Q_EMIT propertyChanged(property);
-        return true;
-    }
 };
 
 class ItemCollection : public QObject {

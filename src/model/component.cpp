@@ -2,11 +2,13 @@
 
 #include <QMetaClassInfo>
 
+#include <cstring>
+
 #include "model/design_root.h"
 
 namespace dd {
 
-Component::Component(DesignRoot *root) : QObject(root), m_root(root) {}
+Component::Component(DesignRoot *root) : PublishedObject(root), m_root(root) {}
 
 Component::~Component()
 {
@@ -28,7 +30,7 @@ bool Component::setName(const QString &name)
     } else {
         setObjectName(name);
     }
-    Q_EMIT propertyChanged("Name");
+    announce("Name");
     return true;
 }
 
@@ -52,14 +54,19 @@ void Component::setIconPosition(int left, int top)
     m_iconLeft = left;
     m_iconTop = top;
     // Not a published property, but the design surface moves the icon with it.
-    Q_EMIT propertyChanged("IconPosition");
+    announce("IconPosition");
 }
 
 QVariant Component::declaredDefault(const char *) const { return {}; }
 
 bool Component::isStored(const char *) const { return true; }
 
-QString Component::validateWrite(const char *, const QVariant &) const { return {}; }
+QString Component::writeProperty(const char *property, const QVariant &value)
+{
+    if (std::strcmp(property, "Name") == 0)
+        return setName(value.toString()) ? QString() : invalidPropertyValue();
+    return PublishedObject::writeProperty(property, value);
+}
 
 void Component::forgetReference(Component *) {}
 

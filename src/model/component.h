@@ -1,14 +1,15 @@
 #pragma once
 // The base of every design component: a name, its root, and change notification.
-#include <QObject>
 #include <QString>
 #include <QVariant>
+
+#include "model/published_object.h"
 
 namespace dd {
 
 class DesignRoot;
 
-class Component : public QObject {
+class Component : public PublishedObject {
     Q_OBJECT
 public:
     explicit Component(DesignRoot *root);
@@ -39,9 +40,10 @@ public:
     // False when the property's stored-condition says not to write it.
     virtual bool isStored(const char *property) const;
 
-    // Checks a value before a generic write (design files, inspector); a non-empty result is
-    // the error message and the old value stays.
-    virtual QString validateWrite(const char *property, const QVariant &value) const;
+    // "Name" renames the component (refused when the name is taken); any other name is a
+    // published property.
+    QString writeProperty(const char *property, const QVariant &value) override;
+    using PublishedObject::writeProperty;
 
     // Whether other components can refer to this one (fonts, lists, menus, tables).
     virtual bool isReferenceTarget() const { return false; }
@@ -52,21 +54,6 @@ public:
 
     // Reports a message to the user during generation; generation goes on.
     void warn(const QString &message) const;
-
-Q_SIGNALS:
-    // Emitted after a published property changed; views follow the model through it.
-    void propertyChanged(const char *property);
-
-protected:
-    template <typename T>
-    bool assign(T &field, const T &value, const char *property)
-    {
-        if (field == value)
-            return false;
-        field = value;
-        Q_EMIT propertyChanged(property);
-        return true;
-    }
 
 private:
     friend class DesignRoot;

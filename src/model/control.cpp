@@ -42,7 +42,7 @@ void Control::setParentControl(Control *parent)
     m_parent = parent;
     if (m_parent)
         m_parent->m_children.append(this);
-    Q_EMIT propertyChanged("Parent");
+    announce("Parent");
 }
 
 QList<Control *> Control::childControls() const
@@ -64,7 +64,7 @@ void Control::bringToFront()
         return;
     m_parent->m_children.removeOne(this);
     m_parent->m_children.append(this);
-    Q_EMIT propertyChanged("Parent");
+    announce("Parent");
 }
 
 void Control::sendToBack()
@@ -73,7 +73,7 @@ void Control::sendToBack()
         return;
     m_parent->m_children.removeOne(this);
     m_parent->m_children.prepend(this);
-    Q_EMIT propertyChanged("Parent");
+    announce("Parent");
 }
 
 void Control::setFont(const dd::Font &v)

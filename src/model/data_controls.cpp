@@ -73,7 +73,7 @@ void TTMsSelect::setTempTable(TTCriaTrab *table)
     assign(m_alias, table->cAlias(), "Alias");
     if (!loading()) {
         m_ExecBefore.append(table->name() + QStringLiteral("()"));
-        Q_EMIT propertyChanged("ExecBefore");
+        announce("ExecBefore");
     }
     QList<GridColumn> columns;
     for (const CollectionItem *item : table->aFields()->items()) {
@@ -130,7 +130,7 @@ void TTMsSelect::forgetReference(Component *gone)
     assign(m_tempTable, static_cast<TTCriaTrab *>(nullptr), "TempTable");
     // The table's function goes with the table, so the browse must not call it any more.
     if (m_ExecBefore.removeAll(gone->name() + QStringLiteral("()")) > 0)
-        Q_EMIT propertyChanged("ExecBefore");
+        announce("ExecBefore");
 }
 
 TTMsNewGetDados::TTMsNewGetDados(DesignRoot *root) : DataGrid(root) {}

@@ -2,16 +2,7 @@
 
 namespace dd {
 
-TMenuItem::TMenuItem(QObject *owner) : QObject(owner) {}
-
-bool TMenuItem::assign(QString &field, const QString &value, const char *property)
-{
-    if (field == value)
-        return false;
-    field = value;
-    Q_EMIT propertyChanged(property);
-    return true;
-}
+TMenuItem::TMenuItem(QObject *owner) : PublishedObject(owner) {}
 
 TMenuItem *TMenuItem::addSubItem()
 {

@@ -9,7 +9,7 @@ namespace dd {
 
 // One entry of a popup menu. Items belong to their menu, not to the design's component list;
 // design files store them as child objects of the menu, nested as in the menu.
-class TMenuItem : public QObject {
+class TMenuItem : public PublishedObject {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(QString Hint READ hint WRITE setHint)
@@ -28,11 +28,9 @@ public:
     void removeSubItem(TMenuItem *item);
 
 Q_SIGNALS:
-    void propertyChanged(const char *property);
     void subItemsChanged();
 
 private:
-    bool assign(QString &field, const QString &value, const char *property);
     QString m_caption;
     QString m_hint;
     QList<TMenuItem *> m_subItems;

@@ -68,7 +68,7 @@ void TFunction::setCScript(const QStringList &lines)
     m_hasScript = true;
     // The head line names the function, so a stored name never disagrees with its source.
     takeNameFromHead();
-    Q_EMIT propertyChanged("cScript");
+    announce("cScript");
 }
 
 void TFunction::takeNameFromHead() const

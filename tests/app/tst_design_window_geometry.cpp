@@ -18,6 +18,7 @@ private Q_SLOTS:
     void newDesignLiesOverTheSourceWindow();
     void movingOrSizingTheWindow_data();
     void movingOrSizingTheWindow();
+    void newDesignStartsFromTheDefaultSettings();
 };
 
 namespace {
@@ -82,6 +83,28 @@ void DesignWindowGeometryTest::movingOrSizingTheWindow()
     design->resize(wanted.size());
     QTRY_COMPARE(rootBounds(shell.root()), wanted); // the design follows its window
     QCOMPARE(surface.isModified(), modified);
+}
+
+// The settings the Options dialog applies are the session's while the design lasts; the next
+// design starts from the defaults again.
+void DesignWindowGeometryTest::newDesignStartsFromTheDefaultSettings()
+{
+    Shell shell;
+    SurfaceSettings applied = shell.surface().settings();
+    applied.gridStep = 16;
+    applied.gridColor = Qt::red;
+    applied.snapToGrid = false;
+    shell.surface().setSettings(applied);
+    QCOMPARE(shell.session.surfaceSettings().gridStep, 16);
+    QCOMPARE(shell.session.surfaceSettings().gridColor, QColor(Qt::red));
+
+    shell.main.host().newDesign();
+    Shell::finishEvent();
+    const SurfaceSettings fresh = shell.surface().settings();
+    QCOMPARE(fresh.gridStep, 8);
+    QCOMPARE(fresh.gridColor, QColor(Qt::black));
+    QVERIFY(fresh.snapToGrid);
+    QCOMPARE(shell.session.surfaceSettings().gridStep, 8);
 }
 
 QTEST_MAIN(DesignWindowGeometryTest)

@@ -6,6 +6,7 @@
 
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
+#include "designfile/stream_text.h"
 #include "gen_advpl/program_encoding.h"
 #include "gen_oohg/button_controls.h"
 #include "gen_oohg/choice_controls.h"
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void advplFunctionsReadIntoAWindow();
     void dlgcGeneratesTheSavedProgram();
     void dlgcGeneratesAWindowItSaved();
+    void buttonColourStoredOnlyWhenChanged_data();
+    void buttonColourStoredOnlyWhenChanged();
 };
 
 void TestOohgDesignFile::savedWindowReadsBackTheSame()
@@ -222,6 +225,46 @@ void TestOohgDesignFile::dlgcGeneratesAWindowItSaved()
     QCOMPARE(p.exitCode(), 0);
     int unmappable = -1;
     QCOMPARE(p.readAllStandardOutput(), encodeProgram(oohgScriptLines(window, nullptr), &unmappable));
+}
+
+
+void TestOohgDesignFile::buttonColourStoredOnlyWhenChanged_data()
+{
+    QTest::addColumn<qint32>("color");
+    QTest::addColumn<bool>("showHint");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("a plain button, as files always had it")
+        << qint32(Color::clBtnFace) << false
+        << "  object oBtn1: THButton\r\n    Left = 8\r\n    Top = 250\r\n    Width = 75\r\n    Height = 25\r\n";
+    QTest::newRow("colour and hint set in the inspector")
+        << qint32(0x0000FF) << true
+        << "    Caption = 'OK'\r\n    ShowHint = True\r\n    Color = clRed\r\n";
+}
+
+void TestOohgDesignFile::buttonColourStoredOnlyWhenChanged()
+{
+    QFETCH(qint32, color);
+    QFETCH(bool, showHint);
+    QFETCH(QString, record);
+    THWindow window;
+    oohgtest::shapeExampleWindow(window);
+    auto *button = place<THButton>(window, nullptr, "oBtn1", 8, 250, 75, 25);
+    button->setCaption("OK");
+    button->setColor(Color{color});
+    button->setShowHint(showHint);
+    const QByteArray bytes = savedBytes(window);
+    auto tree = designfile::parseDesignBytes(bytes, designfile::Accept::BinaryOnly);
+    QVERIFY(tree.ok());
+    const QString text = stream::writeTextForm(*tree.value);
+    QVERIFY2(text.contains(record), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Color = clBtnFace")), 0);
+
+    THWindow read;
+    designfile::readDesign(read, *tree.value, oohgClasses());
+    auto *readButton = qobject_cast<THButton *>(read.findComponent(u"oBtn1"));
+    QVERIFY(readButton);
+    QCOMPARE(readButton->color(), Color{color});
+    QCOMPARE(readButton->showHint(), showHint);
 }
 
 QTEST_GUILESS_MAIN(TestOohgDesignFile)

@@ -6,7 +6,7 @@
 #include "gen_oohg/button_controls.h"
 #include "gen_oohg/containers.h"
 #include "gen_oohg/generation_order.h"
-#include "gen_oohg/middle_pivot_sort.h"
+#include "model/middle_pivot_sort.h"
 #include "gen_oohg/text_controls.h"
 #include "gen_oohg/view_controls.h"
 #include "window_builder.h"

@@ -8,6 +8,12 @@
 #include "model/windows1252.h"
 
 namespace dlgc {
+namespace {
+
+// "-x" is an option, "-4" a value, as in "dlgc set D oSay1 nLeft -4".
+bool looksLikeOption(const QString &a) { return a.size() > 1 && a.startsWith(QLatin1Char('-')) && !a.at(1).isDigit(); }
+
+} // namespace
 
 std::optional<Arguments> parseArguments(const QStringList &args, const QStringList &valueOptions, QString *error)
 {
@@ -26,7 +32,7 @@ std::optional<Arguments> parseArguments(const QStringList &args, const QStringLi
                 parsed.options.insert(a.mid(2), args[++i]);
         } else if (a.startsWith(QLatin1String("--"))) {
             parsed.flags.append(a.mid(2));
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+        } else if (looksLikeOption(a)) {
             *error = QStringLiteral("unknown option ") + a;
             return std::nullopt;
         } else if (parsed.command.isEmpty()) {

@@ -33,5 +33,7 @@ int fromText(const Arguments &args);
 int save(const Arguments &args);
 int importDictionary(const Arguments &args);
 int fields(const Arguments &args);
+int inspect(const Arguments &args);
+int set(const Arguments &args);
 
 } // namespace dlgc

@@ -13,6 +13,8 @@ const char kUsage[] =
     "       dlgc to-text DESIGN\n"
     "       dlgc from-text TEXT -o DESIGN\n"
     "       dlgc save DESIGN -o OUT\n"
+    "       dlgc inspect DESIGN [COMPONENT] [--events] [--language advpl|oohg]\n"
+    "       dlgc set DESIGN COMPONENT NAME VALUE [-o OUT] [--language advpl|oohg]\n"
     "       dlgc import-dictionary SX3FILE [-o DICFILE] [--data-dir DIR]\n"
     "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n";
 
@@ -47,6 +49,10 @@ int main(int argc, char **argv)
         return dlgc::fromText(*args);
     if (command == QLatin1String("save") && inputs == 1 && !args->output.isEmpty())
         return dlgc::save(*args);
+    if (command == QLatin1String("inspect") && (inputs == 1 || inputs == 2))
+        return dlgc::inspect(*args);
+    if (command == QLatin1String("set") && inputs == 4)
+        return dlgc::set(*args);
     if (command == QLatin1String("import-dictionary") && inputs == 1)
         return dlgc::importDictionary(*args);
     if (command == QLatin1String("fields") && inputs == 1)

@@ -1,7 +1,6 @@
 #include "app/surface/design_surface.h"
 
 #include <QMenu>
-#include <QMetaProperty>
 
 #include "app/session.h"
 #include "app/surface/alignment_palette.h"
@@ -14,13 +13,13 @@
 
 namespace dd::gui {
 
-DesignSurface::Private::Private(DesignSurface *owner, std::unique_ptr<DesignRoot> designRoot, const Session &run,
+DesignSurface::Private::Private(DesignSurface *owner, std::unique_ptr<DesignRoot> designRoot, Session &run,
                                 InspectorLink *link, QMenu *menu)
     : q(owner), root(std::move(designRoot)), session(run), inspector(link), popup(menu),
       window(std::make_unique<DesignWindow>(root.get()))
 {
     window->setInput(this);
-    window->setSettings(settings);
+    window->setSettings(settings());
     window->setDesignMode(true);
 }
 
@@ -156,8 +155,6 @@ void DesignSurface::Private::designChanged()
     modified = false; // an undo or redo is a change: always announce it
     setModified(true);
     window->showHandles(selected(), lockCount > 0);
-    if (inspector)
-        inspector->refresh();
 }
 
 void DesignSurface::Private::windowGeometryChanged(const QRect &geometry)
@@ -166,11 +163,11 @@ void DesignSurface::Private::windowGeometryChanged(const QRect &geometry)
         return;
     root->setBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
     // Only while the grid shows, which it does in design mode alone.
-    if (designMode && settings.displayGrid)
+    if (designMode && settings().displayGrid)
         setModified(true);
 }
 
-DesignSurface::DesignSurface(std::unique_ptr<DesignRoot> root, const Session &session, InspectorLink *inspector,
+DesignSurface::DesignSurface(std::unique_ptr<DesignRoot> root, Session &session, InspectorLink *inspector,
                              QMenu *popup, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(this, std::move(root), session, inspector, popup))
 {
@@ -214,11 +211,11 @@ bool DesignSurface::isModified() const { return d->modified; }
 
 void DesignSurface::setModified(bool modified) { d->setModified(modified); }
 
-SurfaceSettings DesignSurface::settings() const { return d->settings; }
+SurfaceSettings DesignSurface::settings() const { return d->settings(); }
 
 void DesignSurface::setSettings(const SurfaceSettings &settings)
 {
-    d->settings = settings;
+    d->session.setSurfaceSettings(settings);
     d->window->setSettings(settings);
 }
 
@@ -270,27 +267,6 @@ void DesignSurface::setPendingClass(const ComponentClass *cls)
 
 QUndoStack *DesignSurface::undoStack() const { return &d->undo; }
 
-QString DesignSurface::setProperty(Component *component, const char *property, const QVariant &value)
-{
-    if (!component)
-        return {};
-    const QByteArray name(property);
-    const QVariant before = name == "Name" ? QVariant(component->name()) : component->property(property);
-    if (name != "Name") {
-        const QString refusal = component->validateWrite(property, value);
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    auto *step = new PropertyCommand(*d, *component, name, before, value);
-    if (name == "Name" ? !component->setName(value.toString()) : !component->setProperty(property, value)) {
-        delete step;
-        return QStringLiteral("Invalid property value.");
-    }
-    d->undo.push(step);
-    d->setModified(true);
-    if (d->inspector)
-        d->inspector->refresh();
-    return {};
-}
+DesignEditing &DesignSurface::editor() const { return d->editor; }
 
 } // namespace dd::gui

@@ -3,12 +3,12 @@
 // control, the selection, placing from the palette, moving and sizing, the clipboard, the
 // editing dialogs and the undo history. The main window drives it through this class and
 // follows it through its signals; the surface never reaches into the main window.
-#include <QColor>
 #include <QList>
 #include <QObject>
-#include <QVariant>
 
 #include <memory>
+
+#include "app/surface/surface_settings.h"
 
 class QMenu;
 class QUndoStack;
@@ -22,24 +22,17 @@ class DesignRoot;
 
 namespace dd::gui {
 
+class DesignEditing;
 class InspectorLink;
 class Session;
 class DesignWindow;
 
-// The grid and colour settings the Options dialog edits; a new design starts from these.
-struct SurfaceSettings {
-    bool snapToGrid = true;
-    bool displayGrid = true;
-    int gridStep = 8;
-    QColor designerColor = Qt::white;
-    QColor gridColor = Qt::black;
-};
-
 class DesignSurface : public QObject {
     Q_OBJECT
 public:
-    // Takes ownership of `root`. `popup` is the main window's context menu for the surface.
-    DesignSurface(std::unique_ptr<DesignRoot> root, const Session &session, InspectorLink *inspector,
+    // Takes ownership of `root`. `popup` is the main window's context menu for the surface. The
+    // grid and colours are the session's.
+    DesignSurface(std::unique_ptr<DesignRoot> root, Session &session, InspectorLink *inspector,
                   QMenu *popup, QObject *parent = nullptr);
     ~DesignSurface() override;
 
@@ -56,6 +49,7 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
+    // The session's settings; setting them changes the session's and shows them at once.
     SurfaceSettings settings() const;
     void setSettings(const SurfaceSettings &settings);
 
@@ -88,11 +82,8 @@ public:
     void newPage();
 
     QUndoStack *undoStack() const;
-
-    // Changes a published property of a design component (or the root) as one undoable step,
-    // the way the inspector edits; returns the refusal message, empty when the value was taken.
-    QString setProperty(Component *component, const char *property, const QVariant &value);
-    using QObject::setProperty;
+    // Where every edit of a property of this design goes: one undo step each.
+    DesignEditing &editor() const;
 
 Q_SIGNALS:
     // After every change of the selection.

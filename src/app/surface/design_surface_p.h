@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QUndoStack>
 
+#include "app/session.h"
+#include "app/surface/design_editor.h"
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
 #include "app/surface/selection_alignment.h"
@@ -20,7 +22,7 @@ class AlignmentPalette;
 
 class DesignSurface::Private : public DesignWindowInput, public CommandTarget {
 public:
-    Private(DesignSurface *q, std::unique_ptr<DesignRoot> root, const Session &session, InspectorLink *inspector,
+    Private(DesignSurface *q, std::unique_ptr<DesignRoot> root, Session &session, InspectorLink *inspector,
             QMenu *popup);
     ~Private() override;
 
@@ -31,6 +33,7 @@ public:
     void selectionChanged();
     void refreshInspectorSelection();
     void setModified(bool modified);
+    const SurfaceSettings &settings() const { return session.surfaceSettings(); }
 
     // Undo steps around a change made in place.
     DesignSnapshot snapshot() const { return captureDesign(*root, selectedNames()); }
@@ -71,12 +74,12 @@ public:
 
     DesignSurface *q;
     std::unique_ptr<DesignRoot> root;
-    const Session &session;
+    Session &session;
     InspectorLink *inspector;
     QPointer<QMenu> popup;
     std::unique_ptr<DesignWindow> window;
     QUndoStack undo;
-    SurfaceSettings settings;
+    DesignEditor editor{*this, undo};
     QList<QPointer<Component>> selection;
     const ComponentClass *pending = nullptr;
     int lockCount = 0;

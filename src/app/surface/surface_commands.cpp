@@ -10,6 +10,7 @@ namespace dd::gui {
 // A reference kept by name: the component it names may have been re-created since.
 struct KeptReference {
     QString name;
+    bool operator==(const KeptReference &) const = default;
 };
 
 } // namespace dd::gui
@@ -81,17 +82,10 @@ bool GeometryCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-PropertyCommand::PropertyCommand(CommandTarget &target, Component &component, const QByteArray &property,
-                                 const QVariant &before, const QVariant &after)
-    : QUndoCommand(QStringLiteral("Change %1").arg(QString::fromLatin1(property))), m_target(target),
-      m_property(property), m_nameBefore(component.name()), m_nameAfter(component.name()), m_before(keep(before)),
-      m_after(keep(after))
-{
-    if (property == "Name")
-        m_nameAfter = after.toString();
-}
+namespace {
 
-QVariant PropertyCommand::keep(const QVariant &value)
+// A component reference becomes its target's name; any other value stays as it is.
+QVariant keep(const QVariant &value)
 {
     if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
         const auto *object = value.value<QObject *>();
@@ -100,38 +94,112 @@ QVariant PropertyCommand::keep(const QVariant &value)
     return value;
 }
 
-void PropertyCommand::apply(const QString &currentName, const QVariant &value)
+// The value to write to `property` of `component`: a kept reference names its target again.
+QVariant live(const QVariant &kept, const Component &component, const QByteArray &property, DesignRoot &root)
+{
+    if (kept.metaType() != QMetaType::fromType<KeptReference>())
+        return kept;
+    const QMetaType type = component.metaObject()->property(component.metaObject()->indexOfProperty(property)).metaType();
+    const QString name = kept.value<KeptReference>().name;
+    QObject *target = name.isEmpty() ? nullptr : root.findComponent(name);
+    if (!target)
+        return QVariant(type, nullptr);
+    QVariant written = QVariant::fromValue(target);
+    written.convert(type);
+    return written;
+}
+
+QVariant valueOf(const Component &component, const QByteArray &property)
+{
+    return property == "Name" ? QVariant(component.name()) : keep(component.property(property.constData()));
+}
+
+// Every property a step may have to put back: the writable published ones.
+QList<QByteArray> writableProperties(const Component &component)
+{
+    QList<QByteArray> names;
+    const QMetaObject *meta = component.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        if (meta->property(i).isWritable())
+            names.append(QByteArray(meta->property(i).name()));
+    return names;
+}
+
+QVariantList valuesOf(const Component &component, const QList<QByteArray> &properties)
+{
+    QVariantList values;
+    values.reserve(properties.size());
+    for (const QByteArray &property : properties)
+        values.append(valueOf(component, property));
+    return values;
+}
+
+} // namespace
+
+PropertyCommand::PropertyCommand(CommandTarget &target, const QByteArray &property)
+    : QUndoCommand(QStringLiteral("Change %1").arg(QString::fromLatin1(property))), m_target(target),
+      m_property(property)
+{
+}
+
+QString PropertyCommand::write(Component &component, const QVariant &value)
+{
+    const QList<QByteArray> others = writableProperties(component);
+    const QVariantList othersBefore = valuesOf(component, others);
+    Change change{component.name(), component.name(), {m_property}, {valueOf(component, m_property)}, {}};
+    const QString refusal = component.writeProperty(m_property.constData(), value);
+    if (!refusal.isEmpty()) {
+        restoreAll();
+        m_changes.clear();
+        return refusal;
+    }
+    change.nameAfter = component.name();
+    change.after.append(valueOf(component, m_property));
+    const QVariantList othersAfter = valuesOf(component, others);
+    for (qsizetype i = 0; i < others.size(); ++i) {
+        if (others[i] == m_property || othersBefore[i] == othersAfter[i])
+            continue;
+        change.properties.append(others[i]);
+        change.before.append(othersBefore[i]);
+        change.after.append(othersAfter[i]);
+    }
+    m_changes.append(change);
+    return {};
+}
+
+void PropertyCommand::apply(const Change &change, bool after)
 {
     DesignRoot &root = m_target.designRoot();
+    const QString &currentName = after ? change.nameBefore : change.nameAfter;
     Component *c = currentName == root.name() ? &root : root.findComponent(currentName);
     if (!c)
         return;
-    if (m_property == "Name") {
-        c->setName(value.toString());
-    } else {
-        const QMetaProperty property = c->metaObject()->property(c->metaObject()->indexOfProperty(m_property));
-        QVariant written = value;
-        if (value.canConvert<KeptReference>() && value.metaType() == QMetaType::fromType<KeptReference>()) {
-            const QString name = value.value<KeptReference>().name;
-            QObject *target = name.isEmpty() ? nullptr : root.findComponent(name);
-            written = QVariant(property.metaType(), nullptr);
-            if (target) {
-                written = QVariant::fromValue(target);
-                written.convert(property.metaType());
-            }
-        }
-        property.write(c, written);
-    }
-    m_target.designChanged();
+    // The edited property first: its setter's rules run, then the values they changed are
+    // written over them exactly.
+    const QVariantList &values = after ? change.after : change.before;
+    for (qsizetype i = 0; i < change.properties.size(); ++i)
+        c->writeProperty(change.properties[i].constData(), live(values[i], *c, change.properties[i], root));
 }
 
-void PropertyCommand::undo() { apply(m_nameAfter, m_before); }
+void PropertyCommand::restoreAll()
+{
+    for (qsizetype i = m_changes.size() - 1; i >= 0; --i)
+        apply(m_changes[i], false);
+}
+
+void PropertyCommand::undo()
+{
+    restoreAll();
+    m_target.designChanged();
+}
 
 void PropertyCommand::redo()
 {
     if (std::exchange(m_done, false))
         return;
-    apply(m_nameBefore, m_after);
+    for (const Change &change : std::as_const(m_changes))
+        apply(change, true);
+    m_target.designChanged();
 }
 
 } // namespace dd::gui

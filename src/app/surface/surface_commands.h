@@ -22,7 +22,7 @@ public:
     virtual DesignRoot &designRoot() = 0;
     virtual void restoreSnapshot(const DesignSnapshot &snapshot) = 0;
     virtual void selectNames(const QStringList &names) = 0;
-    // After every undo or redo: an undo is a change of the design too.
+    // After every edit, undo or redo: an undo is a change of the design too.
     virtual void designChanged() = 0;
 };
 
@@ -64,23 +64,35 @@ private:
     bool m_done = true;
 };
 
-// One published property of one component. References are kept by the target's name.
+// One published property set on one or more components: one step. Components are found by
+// name and references kept by the target's name; what a setter changed besides the property
+// (a typed variable name, a set-get block, a length) comes back with it.
 class PropertyCommand : public QUndoCommand {
 public:
-    PropertyCommand(CommandTarget &target, Component &component, const QByteArray &property, const QVariant &before,
-                    const QVariant &after);
+    PropertyCommand(CommandTarget &target, const QByteArray &property);
+
+    // Writes `value` to the property of `component` now. On a refusal every component written
+    // so far gets its old values back, and the model's message is returned.
+    QString write(Component &component, const QVariant &value);
+    bool isEmpty() const { return m_changes.isEmpty(); }
+
     void undo() override;
     void redo() override;
 
-    // The value as the step keeps it (a component reference becomes its name).
-    static QVariant keep(const QVariant &value);
-
 private:
-    void apply(const QString &currentName, const QVariant &value);
+    // What one component had before and after: the edited property first, then the others the
+    // write changed, each value as the step keeps it.
+    struct Change {
+        QString nameBefore, nameAfter; // differ only when the step renames
+        QList<QByteArray> properties;
+        QVariantList before, after;
+    };
+    void apply(const Change &change, bool after);
+    void restoreAll(); // in reverse order of writing
+
     CommandTarget &m_target;
     QByteArray m_property;
-    QString m_nameBefore, m_nameAfter; // differ only when the step renames
-    QVariant m_before, m_after;
+    QList<Change> m_changes;
     bool m_done = true;
 };
 

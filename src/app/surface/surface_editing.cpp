@@ -146,7 +146,7 @@ void DesignSurface::Private::deleteSelected(const QString &stepText)
 void DesignSurface::alignSelectionToGrid()
 {
     QList<Placement> placements;
-    const int step = d->settings.gridStep;
+    const int step = d->settings().gridStep;
     for (Control *c : d->selectedControls()) {
         const QRect before = Private::placementRect(c);
         const QRect after(alignToGrid(before.x(), step), alignToGrid(before.y(), step), before.width(), before.height());

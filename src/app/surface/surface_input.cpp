@@ -86,9 +86,9 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
         if (cls == QLatin1String("TTSButton") || cls == QLatin1String("TTGet"))
             control->setCaption(QString());
         int left = point.x(), top = point.y();
-        if (settings.snapToGrid) {
-            left = alignToGrid(left, settings.gridStep);
-            top = alignToGrid(top, settings.gridStep);
+        if (settings().snapToGrid) {
+            left = alignToGrid(left, settings().gridStep);
+            top = alignToGrid(top, settings().gridStep);
         }
         control->setLeft(left);
         control->setTop(top);
@@ -109,9 +109,9 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
             control->setOFont(parent->oFont());
     } else {
         int left = point.x(), top = point.y();
-        if (settings.snapToGrid) {
-            left = alignToGrid(left, settings.gridStep);
-            top = alignToGrid(top, settings.gridStep);
+        if (settings().snapToGrid) {
+            left = alignToGrid(left, settings().gridStep);
+            top = alignToGrid(top, settings().gridStep);
         }
         created->setIconPosition(left, top);
     }
@@ -174,7 +174,7 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const QPoint delta = pos - pressPos;
-    const int step = settings.snapToGrid ? settings.gridStep : 1;
+    const int step = settings().snapToGrid ? settings().gridStep : 1;
     if (gesture == Gesture::Band) {
         window->setRubberBand(QRect(pressPos, pos).normalized());
         return;
@@ -256,7 +256,7 @@ void DesignSurface::Private::mouseDoubleClicked(QMouseEvent *event)
     if (!control || !control->publishes("bAction"))
         return;
     const QString block = QStringLiteral("{ || ") + control->name() + QStringLiteral("bAction }");
-    q->setProperty(control, "bAction", QVariant(block));
+    editor.setProperty({control}, "bAction", block);
     if (inspector)
         inspector->showEventRow(QStringLiteral("bAction"));
 }
@@ -271,7 +271,7 @@ void DesignSurface::Private::nudge(int dx, int dy, int dw, int dh, bool toGrid)
         const QRect before = placementRect(c);
         QRect after = before;
         if (toGrid) {
-            const int step = settings.gridStep;
+            const int step = settings().gridStep;
             if (dx)
                 after.moveLeft(nextGridStep(before.x(), step, dx));
             if (dy)

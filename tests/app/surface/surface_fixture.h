@@ -11,6 +11,7 @@
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
 #include "gen_oohg/window.h"
+#include "inspector/design_editing.h"
 #include "inspector/inspector_link.h"
 #include "model/class_registry.h"
 #include "model/control.h"

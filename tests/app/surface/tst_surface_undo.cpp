@@ -109,13 +109,13 @@ void TestSurfaceUndo::undoRedoRestoreExactly_data()
         f.surface->newPage();
     });
     QTest::newRow("property") << Change([](SurfaceFixture &f) {
-        f.surface->setProperty(f.root()->findComponent(u"oSay1"), "cMsg", QStringLiteral("Hello"));
+        f.surface->editor().setProperty({f.root()->findComponent(u"oSay1")}, "cMsg", QStringLiteral("Hello"));
     });
     QTest::newRow("reference property") << Change([](SurfaceFixture &f) {
-        f.surface->setProperty(f.root()->findComponent(u"oSay1"), "oFont", QVariant::fromValue<TToFont *>(nullptr));
+        f.surface->editor().setProperty({f.root()->findComponent(u"oSay1")}, "oFont", QVariant::fromValue<TToFont *>(nullptr));
     });
     QTest::newRow("rename")
-        << Change([](SurfaceFixture &f) { f.surface->setProperty(f.root()->findComponent(u"oSay1"), "Name", QStringLiteral("oTitle")); });
+        << Change([](SurfaceFixture &f) { f.surface->editor().setProperty({f.root()->findComponent(u"oSay1")}, "Name", QStringLiteral("oTitle")); });
     QTest::newRow("cut") << Change([](SurfaceFixture &f) { f.surface->cut(); });
     QTest::newRow("send to back") << Change([](SurfaceFixture &f) {
         selectNamed(f, {QStringLiteral("oFld1")});

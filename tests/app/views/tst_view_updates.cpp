@@ -9,7 +9,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
+
+#include <functional>
 
 #include "app/pictures/picture_library.h"
 #include "app/views/data_views.h"
@@ -28,6 +31,10 @@ using namespace dd;
 using namespace dd::gui;
 
 Q_DECLARE_METATYPE(QList<dd::TreeNode>)
+
+// What a view shows of one attribute.
+using Observe = std::function<QVariant(ComponentView *)>;
+Q_DECLARE_METATYPE(Observe)
 
 namespace {
 
@@ -75,6 +82,8 @@ QString fieldLine(const QString &title, bool used, const QString &size = QString
 
 QColor pixelAt(QWidget *widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
+int horizontal(Qt::Alignment alignment) { return int(alignment & Qt::AlignHorizontal_Mask); }
+
 } // namespace
 
 class TstViewUpdates : public QObject {
@@ -82,6 +91,8 @@ class TstViewUpdates : public QObject {
 private Q_SLOTS:
     void showsWhatTheModelHolds_data();
     void showsWhatTheModelHolds();
+    void followsEveryDrawnAttribute_data();
+    void followsEveryDrawnAttribute();
     void geometryFollowsTheModel();
     void paletteColoursAndFonts();
     void pageFollowsItsFoldersFont();
@@ -139,6 +150,76 @@ void TstViewUpdates::showsWhatTheModelHolds()
     const QStringList texts = shownTexts(view);
     for (const QString &text : shown)
         QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join('|')));
+}
+
+void TstViewUpdates::followsEveryDrawnAttribute_data()
+{
+    QTest::addColumn<bool>("advpl");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("pictureProperty"); // set to a picture file first, when given
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<Observe>("observe");
+    QTest::addColumn<QVariant>("shown");
+    const Observe labelAlignment = [](ComponentView *v) { return horizontal(v->findChild<QLabel *>()->alignment()); };
+    const Observe labelFramed = [](ComponentView *v) { return v->findChild<QLabel *>()->frameStyle() != QFrame::NoFrame; };
+    const Observe labelWraps = [](ComponentView *v) { return v->findChild<QLabel *>()->wordWrap(); };
+    const Observe fillsBackground = [](ComponentView *v) { return v->autoFillBackground(); };
+    const Observe editHides = [](ComponentView *v) { return v->findChild<QLineEdit *>()->echoMode() == QLineEdit::Password; };
+    const Observe editAlignment = [](ComponentView *v) { return horizontal(v->findChild<QLineEdit *>()->alignment()); };
+    const Observe editReadOnly = [](ComponentView *v) { return v->findChild<QLineEdit *>()->isReadOnly(); };
+    const Observe memoReadOnly = [](ComponentView *v) { return v->findChild<QPlainTextEdit *>()->isReadOnly(); };
+    // A picture file shows without the frame that marks a picture still to come.
+    const Observe showsFile = [](ComponentView *v) { return v->findChild<QLabel *>()->frameStyle() == QFrame::NoFrame; };
+    const Observe stretches = [](ComponentView *v) { return v->findChild<QLabel *>()->hasScaledContents(); };
+    const QByteArray none;
+    QTest::newRow("THLabel ctAlign") << false << "THLabel" << none << QByteArray("ctAlign") << QVariant(1) // CENTERALIGN
+                                     << labelAlignment << QVariant(int(Qt::AlignHCenter));
+    QTest::newRow("THLabel lBorder") << false << "THLabel" << none << QByteArray("lBorder") << QVariant(true) << labelFramed << QVariant(true);
+    QTest::newRow("THLabel WordWrap") << false << "THLabel" << none << QByteArray("WordWrap") << QVariant(true) << labelWraps << QVariant(true);
+    QTest::newRow("TTSay WordWrap") << true << "TTSay" << none << QByteArray("WordWrap") << QVariant(true) << labelWraps << QVariant(true);
+    QTest::newRow("TTSay Transparent") << true << "TTSay" << none << QByteArray("Transparent") << QVariant(true) << fillsBackground << QVariant(false);
+    QTest::newRow("TTGet lPassword") << true << "TTGet" << none << QByteArray("lPassword") << QVariant(true) << editHides << QVariant(true);
+    QTest::newRow("THEdit lPassword") << false << "THEdit" << none << QByteArray("lPassword") << QVariant(true) << editHides << QVariant(true);
+    QTest::newRow("TTGet lCenter") << true << "TTGet" << none << QByteArray("lCenter") << QVariant(true) << editAlignment
+                                   << QVariant(int(Qt::AlignHCenter));
+    QTest::newRow("TTGet lRight") << true << "TTGet" << none << QByteArray("lRight") << QVariant(true) << editAlignment
+                                  << QVariant(int(Qt::AlignRight));
+    QTest::newRow("TTGet lReadOnly") << true << "TTGet" << none << QByteArray("lReadOnly") << QVariant(true) << editReadOnly << QVariant(true);
+    QTest::newRow("TTMultiGet lReadOnly") << true << "TTMultiGet" << none << QByteArray("lReadOnly") << QVariant(true) << memoReadOnly << QVariant(true);
+    QTest::newRow("THImage cFileName") << false << "THImage" << none << QByteArray("cFileName") << QVariant() << showsFile << QVariant(true);
+    QTest::newRow("THImage Stretch") << false << "THImage" << QByteArray("cFileName") << QByteArray("Stretch") << QVariant(false) << stretches << QVariant(false);
+    QTest::newRow("TTBitmap Stretch") << true << "TTBitmap" << QByteArray("cBmpFile") << QByteArray("Stretch") << QVariant(false) << stretches << QVariant(false);
+}
+
+// The view follows a write through the model's generic path alone: nothing else tells it.
+void TstViewUpdates::followsEveryDrawnAttribute()
+{
+    QFETCH(bool, advpl);
+    QFETCH(QString, className);
+    QFETCH(QByteArray, pictureProperty);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(Observe, observe);
+    QFETCH(QVariant, shown);
+    QTemporaryDir dir;
+    const QString pictureFile = dir.filePath(QStringLiteral("logo.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(pictureFile));
+    if (!value.isValid())
+        value = pictureFile; // the picture file itself is the value written
+
+    fixture::ViewHost host(rootOf(advpl), advpl ? advplClasses() : oohgClasses());
+    Control *control = host.place(className);
+    control->setBounds(8, 8, 120, 40);
+    ComponentView *view = host.show(control);
+    if (!pictureProperty.isEmpty())
+        QCOMPARE(control->writeProperty(pictureProperty.constData(), pictureFile), QString());
+    QVERIFY(observe(view) != shown);
+
+    QCOMPARE(control->writeProperty(property.constData(), value), QString());
+    QCOMPARE(observe(view), shown);
 }
 
 void TstViewUpdates::geometryFollowsTheModel()
@@ -256,9 +337,8 @@ void TstViewUpdates::enchoiceBarShowsItsButtons()
 
     TaButton *note = bar->addButton();
     QCOMPARE(view->buttonPictures(), standard + QStringList({"AFASTAME", "OK", "CANCEL"}));
-    // An edit of an item is announced by the item, as the inspector's commands do.
-    note->setProperty("cBitmap", QVariant::fromValue(TTResource::NOTE));
-    Q_EMIT note->propertyChanged("cBitmap");
+    // An edit of an item through the generic write is announced by the item.
+    QCOMPARE(note->writeProperty("cBitmap", QVariant::fromValue(TTResource::NOTE)), QString());
     QCOMPARE(view->buttonPictures(), standard + QStringList({"NOTE", "OK", "CANCEL"}));
 
     // White, across the top, 24 high; the seventh button (from 144) shows the NOTE picture.

@@ -1,0 +1,30 @@
+#include "app/surface/design_editor.h"
+
+#include <QUndoStack>
+
+#include <memory>
+
+#include "app/surface/surface_commands.h"
+#include "model/component.h"
+
+namespace dd::gui {
+
+QString DesignEditor::setProperty(const QList<Component *> &components, const QByteArray &property,
+                                  const QVariant &value)
+{
+    auto step = std::make_unique<PropertyCommand>(m_target, property);
+    for (Component *component : components) {
+        if (!component)
+            continue;
+        const QString refusal = step->write(*component, value);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    if (step->isEmpty())
+        return {};
+    m_undo.push(step.release());
+    m_target.designChanged();
+    return {};
+}
+
+} // namespace dd::gui

@@ -1,0 +1,84 @@
+#include "inspector/string_list_editor.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include "model/variables.h"
+
+namespace dd::gui {
+
+namespace {
+
+QPlainTextEdit *plainEditor(QWidget *parent)
+{
+    auto *editor = new QPlainTextEdit(parent);
+    editor->setFont(QFont(QStringLiteral("Courier New")));
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return editor;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent,
+                                   const ScriptEditorFactory &scriptEditor)
+    : QDialog(parent), m_lineCount(new QLabel(QStringLiteral("0 lines"), this))
+{
+    const bool script = mode == StringListMode::Script;
+    setWindowTitle(script ? QStringLiteral("Script Editor") : QStringLiteral("String List Editor"));
+    resize(script ? QSize(710, 400) : QSize(422, 260));
+    m_editor = script && scriptEditor ? scriptEditor(this) : plainEditor(this);
+    m_editor->setPlainText(lines.join(QLatin1Char('\n')));
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *clear = buttons->addButton(QStringLiteral("&Clear"), QDialogButtonBox::ResetRole);
+    buttons->addButton(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(clear, &QPushButton::clicked, m_editor, &QPlainTextEdit::clear);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lineCount);
+    layout->addWidget(m_editor, 1);
+    layout->addWidget(buttons);
+
+    // The script editor's label keeps its first text.
+    if (!script) {
+        connect(m_editor, &QPlainTextEdit::textChanged, this, &StringListEditor::countLines);
+        countLines();
+    }
+}
+
+QStringList StringListEditor::lines() const { return splitLines(m_editor->toPlainText()); }
+
+void StringListEditor::countLines()
+{
+    // Counted on the document's blocks: a final empty block is no line, as in lines().
+    const QTextDocument *document = m_editor->document();
+    const int count = document->blockCount() - (document->lastBlock().text().isEmpty() ? 1 : 0);
+    m_lineCount->setText(QString::number(count) + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")));
+}
+
+bool isScriptList(const QObject &owner, const char *property)
+{
+    return qobject_cast<const TFunction *>(&owner) && std::strcmp(property, "cScript") == 0;
+}
+
+} // namespace dd::gui
