@@ -1,7 +1,7 @@
 #include "gen_advpl/static_functions.h"
 
-#include "gen_advpl/banners.h"
-#include "gen_advpl/formatting.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 #include "model/data_controls.h"
 
 namespace dd {

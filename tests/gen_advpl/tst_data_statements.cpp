@@ -2,6 +2,7 @@
 
 #include "design_builder.h"
 #include "gen_advpl/static_functions.h"
+#include "gen_advpl/text_writers.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 
@@ -22,6 +23,7 @@ QStringList linesOf(const QString &text) { return text.split(QRegularExpression(
 class TestDataStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,6 +53,10 @@ private:
     TTMSDialog *m_root = nullptr;
     CollectedMessages m_messages;
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestDataStatements::initTestCase() { installAdvplTextWriters(); }
 
 void TestDataStatements::init()
 {

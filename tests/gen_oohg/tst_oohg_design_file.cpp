@@ -6,13 +6,13 @@
 
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
-#include "gen_advpl/program_encoding.h"
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/choice_controls.h"
-#include "gen_oohg/containers.h"
+#include "gen_common/program_encoding.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/choice_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "window_builder.h"
 
 using namespace dd;
