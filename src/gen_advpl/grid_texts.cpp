@@ -61,6 +61,8 @@ QStringList rowsFunction(const QString &n, const QString &a)
         QLatin1String("aC") + n + QLatin1String("[1][n") + n + QLatin1String("+1] := .F."),
         QString(),
         QStringLiteral("Return"),
+        // The final empty line takes two breaks: a break at the very end adds no line.
+        QString(),
         QString(),
     };
     return lines;

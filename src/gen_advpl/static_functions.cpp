@@ -19,6 +19,14 @@ QString fieldNameColumn(const QString &field)
     return quoted.size() >= kFieldNameWidth ? quoted : paddedName(quoted, kFieldNameWidth);
 }
 
+// The function's lines, then "Return" and an empty line. A final break adds no line when the
+// program splits the text, so the empty line takes a second break.
+QString functionText(QStringList lines)
+{
+    lines += {QStringLiteral("Return"), QString(), QString()};
+    return lines.join(QLatin1Char('\r'));
+}
+
 // "ftCaracter" gives "C", "ftNumeric" "N": the letter after the "ft".
 QString fieldTypeLetter(TTField type) { return enumName(type).mid(2, 1); }
 
@@ -39,8 +47,7 @@ QString tableFunction(const TTCriaTrab &table)
               QLatin1String("Use (cTmp) Alias ") + table.cAlias() + QLatin1String(" New Exclusive")};
     if (!isBlank(table.indexFields()))
         lines += {QLatin1String("Index On ") + table.indexFields() + QLatin1String(" To (cTmp)"), QString()};
-    lines += {QStringLiteral("Return"), QString()};
-    return lines.join(QLatin1Char('\r'));
+    return functionText(lines);
 }
 
 QString putSx1Line(const TTPergunte &group, const TPerg &question, int k)
@@ -102,8 +109,8 @@ QString questionGroupFunction(const TTPergunte &group)
         if (!help.isEmpty())
             lines.append(QStringLiteral("aHelpPor := {}"));
     }
-    lines += {QString(), QStringLiteral("Return"), QString()};
-    return lines.join(QLatin1Char('\r'));
+    lines.append(QString());
+    return functionText(lines);
 }
 
 } // namespace
