@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/program_encoding.h"
 #include "mixed_design.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "designfile/resource_header.h"
 #include "designfile/stream_text.h"
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/program_encoding.h"
 #include "model/class_registry.h"
 #include "model/windows1252.h"
 #include "mixed_design.h"

@@ -2,14 +2,14 @@
 // generation order is a sort, everything else is one pass.
 #include <benchmark/benchmark.h>
 
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/containers.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
-#include "gen_oohg/window.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
+#include "model/oohg/window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "designfile/design_reader.h"
 #include "gen_advpl/advpl_program.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/window.h"
 #include "model/class_registry.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {

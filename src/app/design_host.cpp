@@ -5,9 +5,9 @@
 #include "app/session.h"
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
-#include "gen_oohg/window.h"
 #include "inspector/inspector_link.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 #include "source/source_window.h"
 
 namespace dd::gui {

@@ -6,10 +6,10 @@
 #include "app/user_prompts.h"
 #include "designfile/design_file.h"
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/program_encoding.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/window.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 #include "source/source_window.h"
 
 namespace dd::gui {

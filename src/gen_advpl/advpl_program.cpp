@@ -3,14 +3,16 @@
 #include <QHash>
 #include <QMetaProperty>
 
-#include "gen_advpl/banners.h"
 #include "gen_advpl/control_declaration.h"
-#include "gen_advpl/formatting.h"
-#include "gen_advpl/fragment_lines.h"
 #include "gen_advpl/line_sort.h"
-#include "gen_advpl/list_declarations.h"
 #include "gen_advpl/setprvt_lines.h"
 #include "gen_advpl/static_functions.h"
+#include "gen_advpl/text_writers.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
+#include "gen_common/fragment_lines.h"
+#include "gen_common/list_declarations.h"
+#include "gen_common/program_skeleton.h"
 #include "model/data_controls.h"
 #include "model/dialog.h"
 #include "model/progress_reporter.h"
@@ -19,7 +21,6 @@ namespace dd {
 namespace {
 
 const QString kProgressMessage = QStringLiteral("Generate ADVPL Script");
-const QString kDefaultFunctionName = QStringLiteral("NewSource");
 
 // The texts a class publishes for the program; each is invalid when the class has none.
 struct ScriptProperties {
@@ -160,6 +161,7 @@ QStringList ProgramBuilder::assemble()
 
 QStringList advplProgramLines(const TTMSDialog &root, ProgressReporter *progress)
 {
+    installAdvplTextWriters();
     ProgressSession session(progress, kProgressMessage);
     ProgramBuilder builder(root);
 
@@ -182,10 +184,7 @@ QStringList advplProgramLines(const TTMSDialog &root, ProgressReporter *progress
     return builder.assemble();
 }
 
-QString advplFunctionName(const TTMSDialog &root)
-{
-    return isBlank(root.cFuncName()) ? kDefaultFunctionName : root.cFuncName();
-}
+QString advplFunctionName(const TTMSDialog &root) { return userFunctionName(root.cFuncName()); }
 
 QString advplInitialFileName(const TTMSDialog &root)
 {
@@ -196,17 +195,13 @@ QString advplInitialFileName(const TTMSDialog &root)
 
 QStringList advplScriptLines(const TTMSDialog &root, ProgressReporter *progress)
 {
-    QStringList lines = {
+    const QStringList includes = {
         QStringLiteral("#INCLUDE 'PROTHEUS.CH'"),
         QStringLiteral("#INCLUDE 'RWMAKE.CH'"),
         QStringLiteral("#INCLUDE 'FONT.CH'"),
         QStringLiteral("#INCLUDE 'COLORS.CH'"),
-        QString(),
     };
-    lines += headerBox();
-    lines += {QString(), QLatin1String("User Function ") + advplFunctionName(root), QString()};
-    lines += advplProgramLines(root, progress);
-    return lines;
+    return programSkeleton(includes, advplFunctionName(root), advplProgramLines(root, progress));
 }
 
 } // namespace dd

@@ -1,9 +1,10 @@
 // The browse's texts: the work-area lines and the MsSelect statement, its mark and colour-rule
 // declarations, and the function that marks a record.
-#include "gen_advpl/banners.h"
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 #include "model/data_controls.h"
 
 namespace dd {
@@ -56,37 +57,37 @@ QString followUpLines(const TTMsSelect &browse)
 
 } // namespace
 
-QString TTMsSelect::script() const
+QString scriptOf(const TTMsSelect &browse)
 {
-    if (isBlank(alias()))
-        warn(QLatin1String("Alias of <") + name() + QLatin1String("> is empty."));
+    if (isBlank(browse.alias()))
+        browse.warn(QLatin1String("Alias of <") + browse.name() + QLatin1String("> is empty."));
     QStringList arguments = {
-        doubleQuoted(alias()),
-        doubleQuoted(cFieldMarca()),
-        doubleQuoted(cFiltro()),
-        columnArray(columns()),
+        doubleQuoted(browse.alias()),
+        doubleQuoted(browse.cFieldMarca()),
+        doubleQuoted(browse.cFiltro()),
+        columnArray(browse.columns()),
         QStringLiteral(".F."),
-        lMark() ? QStringLiteral("cMarca") : QString(),
-        browseArea(*this),
+        browse.lMark() ? QStringLiteral("cMarca") : QString(),
+        browseArea(browse),
         QString(),
         QString(),
-        QLatin1Char(' ') + parentReference(*this),
+        QLatin1Char(' ') + parentReference(browse),
     };
-    if (aCores()->size() > 0)
+    if (browse.aCores()->size() > 0)
         arguments += {QString(), QStringLiteral("aCores")};
-    const QString statement = creationStatement(*this, QStringLiteral(" := MsSelect():New( "), arguments,
+    const QString statement = creationStatement(browse, QStringLiteral(" := MsSelect():New( "), arguments,
                                                 QStringLiteral(" ) "));
     // The work area is opened after the ExecBefore lines, which may create it.
-    return executionLines(execBefore()) + workAreaLines(*this) + statement + followUpLines(*this)
-        + QLatin1Char('\r') + executionLines(execAfter());
+    return executionLines(browse.execBefore()) + workAreaLines(browse) + statement + followUpLines(browse)
+        + QLatin1Char('\r') + executionLines(browse.execAfter());
 }
 
-QString TTMsSelect::varScript() const
+QString varScriptOf(const TTMsSelect &browse)
 {
     QString text;
-    if (lMark() && !isBlank(cMarca()))
-        text += QLatin1String("Private cMarca := ") + cMarca();
-    const QList<CollectionItem *> &rules = aCores()->items();
+    if (browse.lMark() && !isBlank(browse.cMarca()))
+        text += QLatin1String("Private cMarca := ") + browse.cMarca();
+    const QList<CollectionItem *> &rules = browse.aCores()->items();
     if (rules.isEmpty())
         return text;
     text += QLatin1String("\rPrivate aCores := {");
@@ -102,16 +103,16 @@ QString TTMsSelect::varScript() const
     return text + QLatin1Char('}');
 }
 
-QString TTMsSelect::staticScript() const
+QString staticScriptOf(const TTMsSelect &browse)
 {
-    if (!lMark())
+    if (!browse.lMark())
         return {};
-    const QString a = alias();
+    const QString a = browse.alias();
     QStringList lines = functionBanner(a + QLatin1String("Mark() - Funcao para marcar o MsSelect"));
     lines += {
         QLatin1String("Static Function ") + a + QLatin1String("Mark()"),
         QString(),
-        QLatin1String("Local lDesMarca := ") + a + QLatin1String("->(IsMark(") + doubleQuoted(cFieldMarca())
+        QLatin1String("Local lDesMarca := ") + a + QLatin1String("->(IsMark(") + doubleQuoted(browse.cFieldMarca())
             + QLatin1String(", cMarca))"),
         QString(),
         QLatin1String("RecLock(") + doubleQuoted(a) + QLatin1String(", .F.)"),

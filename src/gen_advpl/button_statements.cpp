@@ -1,7 +1,8 @@
 // Creation statements of the push button, the standard picture button and the check box.
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/choice_controls.h"
 
 namespace dd {
@@ -22,73 +23,73 @@ QString popupMenuLines(const TTButton &button)
 
 } // namespace
 
-QString TTButton::script() const
+QString scriptOf(const TTButton &button)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        doubleQuoted(caption()),
-        parentReference(*this),
-        bAction(),
-        controlWidth(*this),
-        controlHeight(*this),
+        controlTop(button),
+        controlLeft(button),
+        doubleQuoted(button.caption()),
+        parentReference(button),
+        button.bAction(),
+        controlWidth(button),
+        controlHeight(button),
         QString(),
-        fontReference(oFont()),
+        fontReference(button.oFont()),
         QString(),
         kTrue,
         QString(),
-        doubleQuoted(cMsg()),
+        doubleQuoted(button.cMsg()),
         QString(),
-        bWhen(),
-        bValid(),
+        button.bWhen(),
+        button.bValid(),
         kFalse,
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := TButton():New( "), arguments,
+    const QString statement = creationStatement(button, QStringLiteral(" := TButton():New( "), arguments,
                                                 QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, statement + disablingLine(*this) + popupMenuLines(*this));
+    return wrappedInExecutionLists(button, statement + disablingLine(button) + popupMenuLines(button));
 }
 
-QString TTSButton::script() const
+QString scriptOf(const TTSButton &button)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        QString::number(nType()),
-        bAction(),
-        parentReference(*this),
+        controlTop(button),
+        controlLeft(button),
+        QString::number(button.nType()),
+        button.bAction(),
+        parentReference(button),
         QString(),
-        doubleQuoted(cMsg()),
-        bWhen(),
+        doubleQuoted(button.cMsg()),
+        button.bWhen(),
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := SButton():New( "), arguments,
+    const QString statement = creationStatement(button, QStringLiteral(" := SButton():New( "), arguments,
                                                 QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, statement + disablingLine(*this));
+    return wrappedInExecutionLists(button, statement + disablingLine(button));
 }
 
-QString TTCheckBox::script() const
+QString scriptOf(const TTCheckBox &box)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        doubleQuoted(caption()),
-        bSetGet(),
-        parentReference(*this),
-        controlWidth(*this),
-        controlHeight(*this),
+        controlTop(box),
+        controlLeft(box),
+        doubleQuoted(box.caption()),
+        box.bSetGet(),
+        parentReference(box),
+        controlWidth(box),
+        controlHeight(box),
         QString(),
-        bLClicked(),
-        fontReference(oFont()),
-        bValid(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
+        box.bLClicked(),
+        fontReference(box.oFont()),
+        box.bValid(),
+        enumName(box.nClrText()),
+        enumName(box.nClrBack()),
         QString(),
         kTrue,
-        doubleQuoted(cMsg()),
+        doubleQuoted(box.cMsg()),
         QString(),
-        bWhen(),
+        box.bWhen(),
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TCheckBox():New( "),
-                                                            arguments, QStringLiteral(" )")));
+    return wrappedInExecutionLists(box, creationStatement(box, QStringLiteral(" := TCheckBox():New( "),
+                                                          arguments, QStringLiteral(" )")));
 }
 
 } // namespace dd

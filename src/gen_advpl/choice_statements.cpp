@@ -1,7 +1,8 @@
 // Creation statements of the combo box, the list box and the radio menu.
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/choice_controls.h"
 
 namespace dd {
@@ -44,93 +45,93 @@ QString radioItemHeight(const TTRadMenu &menu)
 
 } // namespace
 
-QString TTComboBox::script() const
+QString scriptOf(const TTComboBox &combo)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        bSetGet(),
-        itemArray(items()),
-        controlWidth(*this),
-        controlHeight(*this),
-        parentReference(*this),
+        controlTop(combo),
+        controlLeft(combo),
+        combo.bSetGet(),
+        itemArray(combo.items()),
+        controlWidth(combo),
+        controlHeight(combo),
+        parentReference(combo),
         QString(),
-        bChange(),
-        bValid(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
+        combo.bChange(),
+        combo.bValid(),
+        enumName(combo.nClrText()),
+        enumName(combo.nClrBack()),
         kTrue,
-        fontReference(oFont()),
-        doubleQuoted(cMsg()),
+        fontReference(combo.oFont()),
+        doubleQuoted(combo.cMsg()),
         QString(),
-        bWhen(),
-        QString(),
-        QString(),
+        combo.bWhen(),
         QString(),
         QString(),
-        cVariable(),
+        QString(),
+        QString(),
+        combo.cVariable(),
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := TComboBox():New( "), arguments,
+    const QString statement = creationStatement(combo, QStringLiteral(" := TComboBox():New( "), arguments,
                                                 QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, statement + disablingLine(*this));
+    return wrappedInExecutionLists(combo, statement + disablingLine(combo));
 }
 
-QString TTListBox::script() const
+QString scriptOf(const TTListBox &list)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        bSetGet(),
-        itemArray(items()),
-        controlWidth(*this),
-        controlHeight(*this),
-        bChange(),
-        parentReference(*this),
-        bValid(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
+        controlTop(list),
+        controlLeft(list),
+        list.bSetGet(),
+        itemArray(list.items()),
+        controlWidth(list),
+        controlHeight(list),
+        list.bChange(),
+        parentReference(list),
+        list.bValid(),
+        enumName(list.nClrText()),
+        enumName(list.nClrBack()),
         kTrue,
         QString(),
-        bLDBLClick(),
-        fontReference(oFont()),
-        doubleQuoted(cMsg()),
+        list.bLDBLClick(),
+        fontReference(list.oFont()),
+        doubleQuoted(list.cMsg()),
         QString(),
-        bWhen(),
-        QString(),
-        QString(),
+        list.bWhen(),
         QString(),
         QString(),
-        bRClicked(),
+        QString(),
+        QString(),
+        list.bRClicked(),
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TListBox():New( "),
-                                                            arguments, QStringLiteral(" )")));
+    return wrappedInExecutionLists(list, creationStatement(list, QStringLiteral(" := TListBox():New( "),
+                                                           arguments, QStringLiteral(" )")));
 }
 
-QString TTRadMenu::script() const
+QString scriptOf(const TTRadMenu &radio)
 {
     const QStringList arguments = {
-        controlTop(*this, kMenuTopOffset),
-        controlLeft(*this, kMenuLeftOffset),
-        itemArray(items()),
-        bSetGet(),
-        parentReference(*this),
+        controlTop(radio, kMenuTopOffset),
+        controlLeft(radio, kMenuLeftOffset),
+        itemArray(radio.items()),
+        radio.bSetGet(),
+        parentReference(radio),
         QString(),
-        bChange(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
-        doubleQuoted(cMsg()),
+        radio.bChange(),
+        enumName(radio.nClrText()),
+        enumName(radio.nClrBack()),
+        doubleQuoted(radio.cMsg()),
         QString(),
-        bWhen(),
-        controlWidth(*this, kMenuWidthOffset),
-        radioItemHeight(*this),
-        bValid(),
+        radio.bWhen(),
+        controlWidth(radio, kMenuWidthOffset),
+        radioItemHeight(radio),
+        radio.bValid(),
         kFalse,
         kFalse,
         kTrue,
     };
-    const QString menu = creationStatement(*this, QStringLiteral(" := TRadMenu():New( "), arguments,
+    const QString menu = creationStatement(radio, QStringLiteral(" := TRadMenu():New( "), arguments,
                                            QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, radioFrameStatement(*this) + QLatin1Char('\r') + menu);
+    return wrappedInExecutionLists(radio, radioFrameStatement(radio) + QLatin1Char('\r') + menu);
 }
 
 } // namespace dd

@@ -1,7 +1,8 @@
 // Creation statements of the panel, the group, the folder, the scroll box and the picture.
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/containers.h"
 
 namespace dd {
@@ -20,109 +21,109 @@ QStringList pageCaptions(const TTFolder &folder)
 
 } // namespace
 
-QString TTPanel::script() const
+QString scriptOf(const TTPanel &panel)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        doubleQuoted(caption()),
-        parentReference(*this),
+        controlTop(panel),
+        controlLeft(panel),
+        doubleQuoted(panel.caption()),
+        parentReference(panel),
         QString(),
         kFalse,
         kFalse,
         QString(),
         QString(),
-        controlWidth(*this),
-        controlHeight(*this),
+        controlWidth(panel),
+        controlHeight(panel),
         kTrue,
         kFalse,
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TPanel():New( "), arguments,
+    return wrappedInExecutionLists(panel, creationStatement(panel, QStringLiteral(" := TPanel():New( "), arguments,
                                                             QStringLiteral(" )")));
 }
 
-QString TTGroup::script() const
+QString scriptOf(const TTGroup &group)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        controlBottom(*this),
-        controlRight(*this),
-        doubleQuoted(caption()),
-        parentReference(*this),
-        enumName(nClrText()),
-        enumName(nClrBack()),
+        controlTop(group),
+        controlLeft(group),
+        controlBottom(group),
+        controlRight(group),
+        doubleQuoted(group.caption()),
+        parentReference(group),
+        enumName(group.nClrText()),
+        enumName(group.nClrBack()),
         kTrue,
         kFalse,
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TGroup():New( "), arguments,
+    return wrappedInExecutionLists(group, creationStatement(group, QStringLiteral(" := TGroup():New( "), arguments,
                                                             QStringLiteral(" )")));
 }
 
 // The folder creates its pages from their captions; controls on a page name it by position.
-QString TTFolder::script() const
+QString scriptOf(const TTFolder &folder)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        itemArray(pageCaptions(*this)),
+        controlTop(folder),
+        controlLeft(folder),
+        itemArray(pageCaptions(folder)),
         QStringLiteral("{}"),
-        parentReference(*this),
+        parentReference(folder),
         QString(),
         QString(),
         QString(),
         kTrue,
         kFalse,
-        controlWidth(*this),
-        controlHeight(*this),
+        controlWidth(folder),
+        controlHeight(folder),
         QString(),
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TFolder():New( "),
-                                                            arguments, QStringLiteral(") ")));
+    return wrappedInExecutionLists(folder, creationStatement(folder, QStringLiteral(" := TFolder():New( "),
+                                                             arguments, QStringLiteral(") ")));
 }
 
 // The parent comes first and the height before the width.
-QString TTScrollBox::script() const
+QString scriptOf(const TTScrollBox &box)
 {
     const QStringList arguments = {
-        parentReference(*this),
-        controlTop(*this),
-        controlLeft(*this),
-        controlHeight(*this),
-        controlWidth(*this),
-        logicalText(vertScrollBar().visible),
-        logicalText(horzScrollBar().visible),
-        logicalText(borderStyle() == TBorderStyle::bsSingle),
+        parentReference(box),
+        controlTop(box),
+        controlLeft(box),
+        controlHeight(box),
+        controlWidth(box),
+        logicalText(box.vertScrollBar().visible),
+        logicalText(box.horzScrollBar().visible),
+        logicalText(box.borderStyle() == TBorderStyle::bsSingle),
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TScrollBox():New( "),
-                                                            arguments, QStringLiteral(" )")));
+    return wrappedInExecutionLists(box, creationStatement(box, QStringLiteral(" := TScrollBox():New( "),
+                                                          arguments, QStringLiteral(" )")));
 }
 
-QString TTBitmap::script() const
+QString scriptOf(const TTBitmap &bitmap)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        controlWidth(*this),
-        controlHeight(*this),
+        controlTop(bitmap),
+        controlLeft(bitmap),
+        controlWidth(bitmap),
+        controlHeight(bitmap),
         QString(),
-        doubleQuoted(cBmpFile()),
+        doubleQuoted(bitmap.cBmpFile()),
         kFalse,
-        parentReference(*this),
-        bLClicked(),
-        bRClicked(),
-        logicalText(lAutoSize()),
-        logicalText(stretch()),
+        parentReference(bitmap),
+        bitmap.bLClicked(),
+        bitmap.bRClicked(),
+        logicalText(bitmap.lAutoSize()),
+        logicalText(bitmap.stretch()),
         QString(),
-        doubleQuoted(cMsg()),
+        doubleQuoted(bitmap.cMsg()),
         kTrue,
-        bWhen(),
+        bitmap.bWhen(),
         kTrue,
-        bValid(),
+        bitmap.bValid(),
         kFalse,
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TBitmap():New( "),
-                                                            arguments, QStringLiteral(" )")));
+    return wrappedInExecutionLists(bitmap, creationStatement(bitmap, QStringLiteral(" := TBitmap():New( "),
+                                                             arguments, QStringLiteral(" )")));
 }
 
 } // namespace dd

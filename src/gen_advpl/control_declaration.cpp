@@ -1,6 +1,6 @@
 #include "gen_advpl/control_declaration.h"
 
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
 #include "model/choice_controls.h"
 #include "model/text_controls.h"
 

@@ -1,6 +1,6 @@
 #include "gen_advpl/coordinates.h"
 
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 #include "model/dialog.h"

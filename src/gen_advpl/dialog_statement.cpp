@@ -1,6 +1,7 @@
 // The creation statement of the root dialog. The dialog takes screen pixels, unhalved.
-#include "gen_advpl/formatting.h"
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/dialog.h"
 #include "model/enchoice_bar.h"
 
@@ -36,14 +37,14 @@ QString enchoiceBarLine(const TTMSDialog &root)
 
 } // namespace
 
-QString TTMSDialog::script() const
+QString scriptOf(const TTMSDialog &root)
 {
     const QStringList arguments = {
-        zeroFilled(top(), kDigits),
-        zeroFilled(left(), kDigits),
-        zeroFilled(top() + height() - kCaptionHeight, kDigits),
-        zeroFilled(left() + width() - kFrameWidth, kDigits),
-        doubleQuoted(caption()),
+        zeroFilled(root.top(), kDigits),
+        zeroFilled(root.left(), kDigits),
+        zeroFilled(root.top() + root.height() - kCaptionHeight, kDigits),
+        zeroFilled(root.left() + root.width() - kFrameWidth, kDigits),
+        doubleQuoted(root.caption()),
         QString(),
         QString(),
         QStringLiteral(".F."),
@@ -54,12 +55,12 @@ QString TTMSDialog::script() const
         QString(),
         QStringLiteral(".T."),
         QString(),
-        fontReference(oFont()),
+        fontReference(root.oFont()),
         QStringLiteral(".T."),
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := MSDialog():New( "), arguments,
+    const QString statement = creationStatement(root, QStringLiteral(" := MSDialog():New( "), arguments,
                                                 QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, statement + enchoiceBarLine(*this));
+    return wrappedInExecutionLists(root, statement + enchoiceBarLine(root));
 }
 
 } // namespace dd

@@ -1,14 +1,15 @@
 // The creation statement of a font component.
-#include "gen_advpl/formatting.h"
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/font_component.h"
 
 namespace dd {
 
-QString TToFont::script() const
+QString scriptOf(const TToFont &font)
 {
     // The font object itself: reading font() would refresh the look of every user.
-    const dd::Font &f = fontValue();
+    const dd::Font &f = font.fontValue();
     // The model keeps upright fonts only, so the escapement is always 0.
     const QStringList arguments = {
         doubleQuoted(f.name),
@@ -22,7 +23,7 @@ QString TToFont::script() const
         logicalText(f.italic()),
         logicalText(f.underline()),
     };
-    return creationStatement(*this, QStringLiteral(" := TFont():New( "), arguments, QStringLiteral(",,,,,, )"));
+    return creationStatement(font, QStringLiteral(" := TFont():New( "), arguments, QStringLiteral(",,,,,, )"));
 }
 
 } // namespace dd

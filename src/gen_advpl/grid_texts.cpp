@@ -1,9 +1,10 @@
 // The editable grid's texts: the MsNewGetDados statement after the calls that fill its header
 // and rows, its declarations, and the two functions that read the header from the dictionary.
-#include "gen_advpl/banners.h"
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 #include "model/data_controls.h"
 
 namespace dd {
@@ -60,6 +61,8 @@ QStringList rowsFunction(const QString &n, const QString &a)
         QLatin1String("aC") + n + QLatin1String("[1][n") + n + QLatin1String("+1] := .F."),
         QString(),
         QStringLiteral("Return"),
+        // The final empty line takes two breaks: a break at the very end adds no line.
+        QString(),
         QString(),
     };
     return lines;
@@ -67,51 +70,53 @@ QStringList rowsFunction(const QString &n, const QString &a)
 
 } // namespace
 
-QString TTMsNewGetDados::script() const
+QString scriptOf(const TTMsNewGetDados &grid)
 {
-    if (isBlank(alias()))
-        warn(QLatin1String("Alias of <") + name() + QLatin1String("> is empty."));
+    if (isBlank(grid.alias()))
+        grid.warn(QLatin1String("Alias of <") + grid.name() + QLatin1String("> is empty."));
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        controlBottom(*this),
-        controlRight(*this),
+        controlTop(grid),
+        controlLeft(grid),
+        controlBottom(grid),
+        controlRight(grid),
         QStringLiteral("nOpc"),
-        quotedText(uLinhaOk()),
-        quotedText(uTudoOk()),
-        quotedText(cIniCpos()),
-        itemArray(aAlter()),
-        QString::number(nFreeze()),
-        QString::number(nMax()),
-        quotedText(uCampoOk()),
-        quotedText(uSuperApagar()),
-        quotedText(uApagaOk()),
-        parentReference(*this),
-        QLatin1String("aH") + name(),
-        QLatin1String("aC") + name(),
+        quotedText(grid.uLinhaOk()),
+        quotedText(grid.uTudoOk()),
+        quotedText(grid.cIniCpos()),
+        itemArray(grid.aAlter()),
+        QString::number(grid.nFreeze()),
+        QString::number(grid.nMax()),
+        quotedText(grid.uCampoOk()),
+        quotedText(grid.uSuperApagar()),
+        quotedText(grid.uApagaOk()),
+        parentReference(grid),
+        QLatin1String("aH") + grid.name(),
+        QLatin1String("aC") + grid.name(),
     };
     // The header and the rows must exist before the grid is created from them.
-    const QString fill = QLatin1String("MH") + name() + QLatin1String("()\rMC") + name() + QLatin1String("()\r");
-    return fill + wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := MsNewGetDados():New("),
-                                                                   arguments, QStringLiteral(" )")));
+    const QString fill =
+        QLatin1String("MH") + grid.name() + QLatin1String("()\rMC") + grid.name() + QLatin1String("()\r");
+    return fill + wrappedInExecutionLists(grid, creationStatement(grid, QStringLiteral(" := MsNewGetDados():New("),
+                                                                  arguments, QStringLiteral(" )")));
 }
 
-QString TTMsNewGetDados::varScript() const
+QString varScriptOf(const TTMsNewGetDados &grid)
 {
     QStringList lines = {QStringLiteral("Local nOpc := GD_INSERT+GD_DELETE+GD_UPDATE")};
-    if (laRotina())
+    if (grid.laRotina())
         lines.append(QStringLiteral("Private aRotina := { { \"RDMAKE\" ,\"AxAltera\", 0 , 3 } }"));
     lines += {
-        QLatin1String("Private aC") + name() + QLatin1String(" := {}"),
-        QLatin1String("Private aH") + name() + QLatin1String(" := {}"),
-        QLatin1String("Private n") + name() + QLatin1String("  := 0"),
+        QLatin1String("Private aC") + grid.name() + QLatin1String(" := {}"),
+        QLatin1String("Private aH") + grid.name() + QLatin1String(" := {}"),
+        QLatin1String("Private n") + grid.name() + QLatin1String("  := 0"),
     };
     return lines.join(QLatin1Char('\r'));
 }
 
-QString TTMsNewGetDados::staticScript() const
+QString staticScriptOf(const TTMsNewGetDados &grid)
 {
-    return (headerFunction(name(), alias()) + rowsFunction(name(), alias())).join(QLatin1Char('\r'));
+    const QStringList functions = headerFunction(grid.name(), grid.alias()) + rowsFunction(grid.name(), grid.alias());
+    return functions.join(QLatin1Char('\r'));
 }
 
 } // namespace dd

@@ -1,6 +1,6 @@
 #include "gen_advpl/statement.h"
 
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
 #include "model/control.h"
 
 namespace dd {
@@ -11,12 +11,6 @@ QString executionLines(const QStringList &lines)
     for (const QString &line : lines)
         text += line + QLatin1String("\r\n");
     return text;
-}
-
-QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
-                          const QString &closing)
-{
-    return paddedName(component.name(), kNameColumn) + opening + arguments.join(QLatin1Char(',')) + closing;
 }
 
 QString wrappedInExecutionLists(const Control &control, const QString &statement)

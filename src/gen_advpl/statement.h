@@ -1,20 +1,11 @@
 #pragma once
-// The shape every ADVPL creation statement shares: the padded variable, the opening text,
-// the arguments between single commas, the closing text, and the lines around it.
+// The lines around every ADVPL creation statement: the execution lists and the disabling line.
 #include <QString>
 #include <QStringList>
 
 namespace dd {
 
-class Component;
 class Control;
-
-// Creation statements assign the component's variable in a column this wide.
-constexpr int kNameColumn = 10;
-
-// paddedName(name, 10) + opening + the arguments joined by "," + closing.
-QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
-                          const QString &closing);
 
 // The lines of an execution list, each followed by CR LF.
 QString executionLines(const QStringList &lines);

@@ -1,7 +1,7 @@
 #include "gen_advpl/static_functions.h"
 
-#include "gen_advpl/banners.h"
-#include "gen_advpl/formatting.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 #include "model/data_controls.h"
 
 namespace dd {
@@ -17,6 +17,14 @@ QString fieldNameColumn(const QString &field)
 {
     const QString quoted = doubleQuoted(field);
     return quoted.size() >= kFieldNameWidth ? quoted : paddedName(quoted, kFieldNameWidth);
+}
+
+// The function's lines, then "Return" and an empty line. A final break adds no line when the
+// program splits the text, so the empty line takes a second break.
+QString functionText(QStringList lines)
+{
+    lines += {QStringLiteral("Return"), QString(), QString()};
+    return lines.join(QLatin1Char('\r'));
 }
 
 // "ftCaracter" gives "C", "ftNumeric" "N": the letter after the "ft".
@@ -39,8 +47,7 @@ QString tableFunction(const TTCriaTrab &table)
               QLatin1String("Use (cTmp) Alias ") + table.cAlias() + QLatin1String(" New Exclusive")};
     if (!isBlank(table.indexFields()))
         lines += {QLatin1String("Index On ") + table.indexFields() + QLatin1String(" To (cTmp)"), QString()};
-    lines += {QStringLiteral("Return"), QString()};
-    return lines.join(QLatin1Char('\r'));
+    return functionText(lines);
 }
 
 QString putSx1Line(const TTPergunte &group, const TPerg &question, int k)
@@ -102,8 +109,8 @@ QString questionGroupFunction(const TTPergunte &group)
         if (!help.isEmpty())
             lines.append(QStringLiteral("aHelpPor := {}"));
     }
-    lines += {QString(), QStringLiteral("Return"), QString()};
-    return lines.join(QLatin1Char('\r'));
+    lines.append(QString());
+    return functionText(lines);
 }
 
 } // namespace

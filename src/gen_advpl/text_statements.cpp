@@ -1,7 +1,8 @@
 // Creation statements of the label, the one-line get and the multi-line get.
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/text_controls.h"
 
 namespace dd {
@@ -18,89 +19,89 @@ QString boundSetGet(const Control &control)
 
 } // namespace
 
-QString TTSay::script() const
+QString scriptOf(const TTSay &say)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        QLatin1String("{||") + doubleQuoted(caption()) + QLatin1Char('}'),
-        parentReference(*this),
+        controlTop(say),
+        controlLeft(say),
+        QLatin1String("{||") + doubleQuoted(say.caption()) + QLatin1Char('}'),
+        parentReference(say),
         QString(),
-        fontReference(oFont()),
+        fontReference(say.oFont()),
         kFalse,
         kFalse,
         kFalse,
         kTrue,
-        enumName(nClrText()),
-        enumName(nClrBack()),
-        controlWidth(*this),
-        controlHeight(*this),
+        enumName(say.nClrText()),
+        enumName(say.nClrBack()),
+        controlWidth(say),
+        controlHeight(say),
     };
-    return wrappedInExecutionLists(*this, creationStatement(*this, QStringLiteral(" := TSay():New( "), arguments,
-                                                            QStringLiteral(")")));
+    return wrappedInExecutionLists(say, creationStatement(say, QStringLiteral(" := TSay():New( "), arguments,
+                                                          QStringLiteral(")")));
 }
 
-QString TTGet::script() const
+QString scriptOf(const TTGet &get)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        boundSetGet(*this),
-        parentReference(*this),
-        controlWidth(*this),
-        controlHeight(*this),
-        quotedText(picture()),
-        bValid(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
-        fontReference(oFont()),
+        controlTop(get),
+        controlLeft(get),
+        boundSetGet(get),
+        parentReference(get),
+        controlWidth(get),
+        controlHeight(get),
+        quotedText(get.picture()),
+        get.bValid(),
+        enumName(get.nClrText()),
+        enumName(get.nClrBack()),
+        fontReference(get.oFont()),
         QString(),
         QString(),
         kTrue,
-        doubleQuoted(cMsg()),
+        doubleQuoted(get.cMsg()),
         QString(),
-        bWhen(),
-        logicalText(lCenter()),
-        logicalText(lRight()),
-        bChange(),
-        logicalText(lReadOnly()),
-        logicalText(lPassword()),
-        doubleQuoted(cF3()),
-        doubleQuoted(cVariable()),
+        get.bWhen(),
+        logicalText(get.lCenter()),
+        logicalText(get.lRight()),
+        get.bChange(),
+        logicalText(get.lReadOnly()),
+        logicalText(get.lPassword()),
+        doubleQuoted(get.cF3()),
+        doubleQuoted(get.cVariable()),
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := TGet():New( "), arguments,
+    const QString statement = creationStatement(get, QStringLiteral(" := TGet():New( "), arguments,
                                                 QStringLiteral(",,)"));
-    return wrappedInExecutionLists(*this, statement + disablingLine(*this));
+    return wrappedInExecutionLists(get, statement + disablingLine(get));
 }
 
-QString TTMultiGet::script() const
+QString scriptOf(const TTMultiGet &memo)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        boundSetGet(*this),
-        parentReference(*this),
-        controlWidth(*this),
-        controlHeight(*this),
-        fontReference(oFont()),
+        controlTop(memo),
+        controlLeft(memo),
+        boundSetGet(memo),
+        parentReference(memo),
+        controlWidth(memo),
+        controlHeight(memo),
+        fontReference(memo.oFont()),
         QString(),
-        enumName(nClrText()),
-        enumName(nClrBack()),
+        enumName(memo.nClrText()),
+        enumName(memo.nClrBack()),
         QString(),
         kTrue,
-        doubleQuoted(cMsg()),
+        doubleQuoted(memo.cMsg()),
         QString(),
-        bWhen(),
+        memo.bWhen(),
         kFalse,
         kFalse,
-        logicalText(lReadOnly()),
-        bValid(),
-        bChange(),
+        logicalText(memo.lReadOnly()),
+        memo.bValid(),
+        memo.bChange(),
         kFalse,
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := TMultiGet():New( "), arguments,
+    const QString statement = creationStatement(memo, QStringLiteral(" := TMultiGet():New( "), arguments,
                                                 QStringLiteral(",,  )"));
-    return wrappedInExecutionLists(*this, statement + disablingLine(*this));
+    return wrappedInExecutionLists(memo, statement + disablingLine(memo));
 }
 
 } // namespace dd

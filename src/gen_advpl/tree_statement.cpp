@@ -1,7 +1,8 @@
 // The tree's statement and the AddTree/EndTree calls that build its nodes.
+#include "gen_advpl/component_texts.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/data_controls.h"
 
 namespace dd {
@@ -56,22 +57,22 @@ QString nodeLines(const TTDbTree &tree)
 
 } // namespace
 
-QString TTDbTree::script() const
+QString scriptOf(const TTDbTree &tree)
 {
     const QStringList arguments = {
-        controlTop(*this),
-        controlLeft(*this),
-        controlBottom(*this),
-        controlRight(*this),
-        parentReference(*this),
-        bChange(),
-        bRClick(),
-        logicalText(lCargo()),
-        logicalText(lDisable()),
+        controlTop(tree),
+        controlLeft(tree),
+        controlBottom(tree),
+        controlRight(tree),
+        parentReference(tree),
+        tree.bChange(),
+        tree.bRClick(),
+        logicalText(tree.lCargo()),
+        logicalText(tree.lDisable()),
     };
-    const QString statement = creationStatement(*this, QStringLiteral(" := DbTree():New( "), arguments,
+    const QString statement = creationStatement(tree, QStringLiteral(" := DbTree():New( "), arguments,
                                                 QStringLiteral(" )"));
-    return wrappedInExecutionLists(*this, statement + QLatin1Char('\r') + nodeLines(*this));
+    return wrappedInExecutionLists(tree, statement + QLatin1Char('\r') + nodeLines(tree));
 }
 
 } // namespace dd

@@ -1,9 +1,9 @@
 #include "gen_oohg/generation_order.h"
 
-#include "gen_advpl/formatting.h"
-#include "gen_oohg/containers.h"
+#include "gen_common/formatting.h"
 #include "model/middle_pivot_sort.h"
 #include "model/design_root.h"
+#include "model/oohg/containers.h"
 
 namespace dd {
 namespace {

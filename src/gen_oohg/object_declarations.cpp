@@ -1,7 +1,7 @@
 #include "gen_oohg/object_declarations.h"
 
-#include "gen_advpl/banners.h"
-#include "gen_advpl/formatting.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 
 namespace dd {
 namespace {

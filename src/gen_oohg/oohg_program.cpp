@@ -1,13 +1,15 @@
 #include "gen_oohg/oohg_program.h"
 
-#include "gen_advpl/banners.h"
-#include "gen_advpl/formatting.h"
-#include "gen_advpl/fragment_lines.h"
-#include "gen_advpl/list_declarations.h"
-#include "gen_oohg/containers.h"
+#include "gen_common/banners.h"
+#include "gen_common/fragment_lines.h"
+#include "gen_common/list_declarations.h"
+#include "gen_common/program_skeleton.h"
+#include "gen_oohg/control_statements.h"
 #include "gen_oohg/generation_order.h"
 #include "gen_oohg/object_declarations.h"
-#include "gen_oohg/window.h"
+#include "gen_oohg/text_writers.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/window.h"
 #include "model/progress_reporter.h"
 
 namespace dd {
@@ -21,7 +23,7 @@ public:
     explicit ProgramBuilder(const THWindow &window) : m_window(window)
     {
         m_definition = sectionBanner(QStringLiteral("Definicao do Dialog e todos os seus componentes."));
-        appendFragment(m_definition, window.script());
+        appendFragment(m_definition, scriptOf(window));
     }
 
     void visit(const Component &component, qsizetype componentIndex);
@@ -39,10 +41,10 @@ private:
 };
 
 // The OOHG classes take the index the entry carries instead of looking it up again.
-QString scriptOf(const Component &component, qsizetype componentIndex)
+QString statementOf(const Component &component, qsizetype componentIndex)
 {
-    if (const auto *control = qobject_cast<const OohgControl *>(&component))
-        return control->scriptAt(componentIndex);
+    if (const StatementWriter write = statementWriterOf(*component.metaObject()))
+        return write(component, componentIndex);
     return component.property("Script").toString();
 }
 
@@ -52,7 +54,7 @@ void ProgramBuilder::visit(const Component &component, qsizetype componentIndex)
     if (qobject_cast<const THPage *>(&component))
         return;
     if (component.publishes("Script")) {
-        appendFragment(m_definition, scriptOf(component, componentIndex));
+        appendFragment(m_definition, statementOf(component, componentIndex));
         m_objectNames.append(component.name());
     } else {
         addListsOf(component);
@@ -103,6 +105,7 @@ QStringList ProgramBuilder::assemble() const
 
 QStringList oohgProgramLines(const THWindow &window, ProgressReporter *progress)
 {
+    installOohgTextWriters();
     ProgressSession session(progress, kProgressMessage);
     ProgramBuilder builder(window);
     const QList<GenerationEntry> order = generationOrder(window);
@@ -115,18 +118,12 @@ QStringList oohgProgramLines(const THWindow &window, ProgressReporter *progress)
     return builder.assemble();
 }
 
-QString oohgFunctionName(const THWindow &window)
-{
-    return isBlank(window.cFuncName()) ? QStringLiteral("NewSource") : window.cFuncName();
-}
+QString oohgFunctionName(const THWindow &window) { return userFunctionName(window.cFuncName()); }
 
 QStringList oohgScriptLines(const THWindow &window, ProgressReporter *progress)
 {
-    QStringList lines = {QStringLiteral("#INCLUDE 'MINIGUI.CH'"), QString()};
-    lines += headerBox();
-    lines += {QString(), QLatin1String("User Function ") + oohgFunctionName(window), QString()};
-    lines += oohgProgramLines(window, progress);
-    return lines;
+    return programSkeleton({QStringLiteral("#INCLUDE 'MINIGUI.CH'")}, oohgFunctionName(window),
+                           oohgProgramLines(window, progress));
 }
 
 } // namespace dd

@@ -1,9 +1,8 @@
 #include "gen_oohg/statement_arguments.h"
 
-#include "gen_advpl/formatting.h"
-#include "gen_advpl/statement.h"
-#include "gen_oohg/resolved_color.h"
+#include "gen_common/formatting.h"
 #include "model/design_root.h"
+#include "model/resolved_color.h"
 
 namespace dd {
 

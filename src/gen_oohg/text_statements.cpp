@@ -1,92 +1,93 @@
 // Creation statements of the label, the edit and the rich edit.
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
+#include "gen_oohg/control_statements.h"
 #include "gen_oohg/statement_arguments.h"
-#include "gen_oohg/text_controls.h"
+#include "model/oohg/text_controls.h"
 
 namespace dd {
 
-QString THLabel::scriptAt(qsizetype) const
+QString scriptOf(const THLabel &label, qsizetype)
 {
-    const FontTexts font = fontTexts(*this);
+    const FontTexts font = fontTexts(label);
     StatementArguments a(31);
-    a.setPlacement(*this);
-    a.set(5, quotedText(caption()));
-    a.set(6, coordinateText(width()));
-    a.set(7, coordinateText(height()));
+    a.setPlacement(label);
+    a.set(5, quotedText(label.caption()));
+    a.set(6, coordinateText(label.width()));
+    a.set(7, coordinateText(label.height()));
     a.set(8, font.face);
     a.set(9, font.size);
     a.set(10, font.bold);
-    a.set(11, logicalText(m_lBorder));
-    a.set(12, logicalText(m_lClientEdge));
-    a.set(13, logicalText(m_lHScroll));
-    a.set(14, logicalText(m_lVScroll));
-    a.set(15, logicalText(m_transparent));
-    a.set(16, colorTriple(color()));
+    a.set(11, logicalText(label.lBorder()));
+    a.set(12, logicalText(label.lClientEdge()));
+    a.set(13, logicalText(label.lHScroll()));
+    a.set(14, logicalText(label.lVScroll()));
+    a.set(15, logicalText(label.transparent()));
+    a.set(16, colorTriple(label.color()));
     a.set(17, font.color);
-    a.set(18, m_bAction);
+    a.set(18, label.bAction());
     // The library takes the label's tool tip as an expression.
-    a.set(19, m_cToolTip);
-    a.set(20, QString::number(m_nHelpId));
-    a.set(21, notText(visible()));
+    a.set(19, label.cToolTip());
+    a.set(20, QString::number(label.nHelpId()));
+    a.set(21, notText(label.visible()));
     a.set(22, font.italic);
     a.set(23, font.underline);
     a.set(24, font.strikeout);
-    a.set(25, logicalText(m_autoSize));
-    a.set(26, logicalText(m_ctAlign == TLAlign::RIGHTALIGN));
-    a.set(27, logicalText(m_ctAlign == TLAlign::CENTERALIGN));
-    a.set(29, notText(m_wordWrap));
-    return a.statement(*this, QStringLiteral(" := TLabel():Define("));
+    a.set(25, logicalText(label.autoSize()));
+    a.set(26, logicalText(label.ctAlign() == THLabel::TLAlign::RIGHTALIGN));
+    a.set(27, logicalText(label.ctAlign() == THLabel::TLAlign::CENTERALIGN));
+    a.set(29, notText(label.wordWrap()));
+    return a.statement(label, QStringLiteral(" := TLabel():Define("));
 }
 
-QString THEditRich::scriptAt(qsizetype) const
+QString scriptOf(const THEditRich &edit, qsizetype)
 {
-    const FontTexts font = fontTexts(*this);
+    const FontTexts font = fontTexts(edit);
     StatementArguments a(27);
-    a.setPlacement(*this);
-    a.set(5, coordinateText(width()));
-    a.set(6, coordinateText(height()));
-    a.set(10, quotedText(m_cToolTip));
-    a.set(11, QString::number(m_maxLength));
-    a.set(12, m_bGotFocus);
-    a.set(13, m_bChange);
-    a.set(14, m_bLostFocus);
-    a.set(15, logicalText(m_readOnly));
+    a.setPlacement(edit);
+    a.set(5, coordinateText(edit.width()));
+    a.set(6, coordinateText(edit.height()));
+    a.set(10, quotedText(edit.cToolTip()));
+    a.set(11, QString::number(edit.maxLength()));
+    a.set(12, edit.bGotFocus());
+    a.set(13, edit.bChange());
+    a.set(14, edit.bLostFocus());
+    a.set(15, logicalText(edit.readOnly()));
     a.set(16, QStringLiteral(".F."));
     a.set(17, QStringLiteral(" "));
-    a.set(18, notText(visible()));
-    a.set(19, notText(m_tabStop));
+    a.set(18, notText(edit.visible()));
+    a.set(19, notText(edit.tabStop()));
     a.set(20, font.bold);
     a.set(21, font.italic);
     a.set(22, font.underline);
     a.set(23, font.strikeout);
-    a.set(25, colorTriple(color()));
-    a.set(27, notText(enabled()));
-    return a.statement(*this, QStringLiteral(" := TEditRich():Define("));
+    a.set(25, colorTriple(edit.color()));
+    a.set(27, notText(edit.enabled()));
+    return a.statement(edit, QStringLiteral(" := TEditRich():Define("));
 }
 
-QString THEdit::scriptAt(qsizetype) const
+QString scriptOf(const THEdit &edit, qsizetype)
 {
-    const FontTexts font = fontTexts(*this);
+    const FontTexts font = fontTexts(edit);
     StatementArguments a(41);
-    a.setPlacement(*this);
-    a.set(5, coordinateText(width()));
-    a.set(6, coordinateText(height()));
+    a.setPlacement(edit);
+    a.set(5, coordinateText(edit.width()));
+    a.set(6, coordinateText(edit.height()));
     a.set(8, font.face);
     a.set(9, font.size);
-    a.set(10, quotedText(m_cToolTip));
-    a.set(11, QString::number(m_maxLength));
-    a.set(20, QString::number(m_nHelpId));
-    a.set(21, logicalText(m_readOnly));
+    a.set(10, quotedText(edit.cToolTip()));
+    a.set(11, QString::number(edit.maxLength()));
+    a.set(20, QString::number(edit.nHelpId()));
+    a.set(21, logicalText(edit.readOnly()));
     a.set(22, font.bold);
     a.set(23, font.italic);
     a.set(24, font.underline);
     a.set(25, font.strikeout);
-    a.set(27, colorTriple(color()));
+    a.set(27, colorTriple(edit.color()));
     a.set(28, font.color);
-    a.set(29, notText(visible()));
-    a.set(30, notText(m_tabStop));
-    a.set(35, notText(enabled()));
-    return a.statement(*this, QStringLiteral(" := DefineTextBox( "));
+    a.set(29, notText(edit.visible()));
+    a.set(30, notText(edit.tabStop()));
+    a.set(35, notText(edit.enabled()));
+    return a.statement(edit, QStringLiteral(" := DefineTextBox( "));
 }
 
 } // namespace dd

@@ -1,7 +1,8 @@
 // Creation statements of the image and the tree; the browse has none.
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
+#include "gen_oohg/control_statements.h"
 #include "gen_oohg/statement_arguments.h"
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/view_controls.h"
 
 namespace dd {
 namespace {
@@ -20,29 +21,29 @@ void appendNodeLines(QString &text, const QList<TreeNode> &nodes, bool topLevel)
 
 } // namespace
 
-QString THImage::scriptAt(qsizetype) const
+QString scriptOf(const THImage &image, qsizetype)
 {
     StatementArguments a(17);
-    a.setPlacement(*this);
-    a.set(5, quotedText(m_cFileName));
-    a.set(6, coordinateText(width()));
-    a.set(7, coordinateText(height()));
-    a.set(8, m_bAction);
-    a.set(10, notText(visible()));
-    a.set(11, logicalText(m_stretch));
-    a.set(16, quotedText(m_hBitmap));
-    return a.statement(*this, QStringLiteral(" := TImage():Define("));
+    a.setPlacement(image);
+    a.set(5, quotedText(image.cFileName()));
+    a.set(6, coordinateText(image.width()));
+    a.set(7, coordinateText(image.height()));
+    a.set(8, image.bAction());
+    a.set(10, notText(image.visible()));
+    a.set(11, logicalText(image.stretch()));
+    a.set(16, quotedText(image.hBitmap()));
+    return a.statement(image, QStringLiteral(" := TImage():Define("));
 }
 
-QString THTree::scriptAt(qsizetype) const
+QString scriptOf(const THTree &tree, qsizetype)
 {
-    const FontTexts font = fontTexts(*this);
+    const FontTexts font = fontTexts(tree);
     StatementArguments a(25);
     // The library's tree takes its row before its column.
-    a.setPlacement(*this, CoordinateOrder::TopFirst);
-    a.set(5, coordinateText(width()));
-    a.set(6, coordinateText(height()));
-    a.set(8, quotedText(m_cToolTip));
+    a.setPlacement(tree, CoordinateOrder::TopFirst);
+    a.set(5, coordinateText(tree.width()));
+    a.set(6, coordinateText(tree.height()));
+    a.set(8, quotedText(tree.cToolTip()));
     a.set(9, font.face);
     a.set(10, font.size);
     a.set(14, QStringLiteral(".F."));
@@ -50,8 +51,8 @@ QString THTree::scriptAt(qsizetype) const
     a.set(21, font.italic);
     a.set(22, font.underline);
     a.set(23, font.strikeout);
-    QString text = a.statement(*this, QStringLiteral(" := TTree():Define(")) + QLatin1Char('\r');
-    appendNodeLines(text, m_nodes, true);
+    QString text = a.statement(tree, QStringLiteral(" := TTree():Define(")) + QLatin1Char('\r');
+    appendNodeLines(text, tree.nodes(), true);
     return text + QLatin1String("_EndTree()");
 }
 

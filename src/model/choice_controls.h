@@ -45,7 +45,6 @@ class TTButton : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTButton(DesignRoot *root);
-    QString script() const;
     TTPopupMenu *popupMenu() const { return m_popupMenu; }
     void setPopupMenu(TTPopupMenu *menu) { assign(m_popupMenu, menu, "PopupMenu"); }
     void forgetReference(Component *gone) override;
@@ -86,7 +85,6 @@ class TTSButton : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTSButton(DesignRoot *root);
-    QString script() const;
     // Any number is kept; only 1 to 23 name a standard picture.
     int nType() const { return m_nType; }
     void setNType(int v) { assign(m_nType, v, "nType"); }
@@ -134,7 +132,6 @@ class TTCheckBox : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTCheckBox(DesignRoot *root);
-    QString script() const;
 
 protected:
     QChar variableTypeLetter() const override { return QLatin1Char('l'); }
@@ -179,7 +176,6 @@ class TTComboBox : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTComboBox(DesignRoot *root);
-    QString script() const;
 
 protected:
     QChar variableTypeLetter() const override { return QLatin1Char('n'); }
@@ -220,7 +216,6 @@ class TTListBox : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTListBox(DesignRoot *root);
-    QString script() const;
 };
 
 class TTRadMenu : public Control {
@@ -260,7 +255,6 @@ class TTRadMenu : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTRadMenu(DesignRoot *root);
-    QString script() const;
 
 protected:
     QChar variableTypeLetter() const override { return QLatin1Char('n'); }

@@ -37,7 +37,7 @@ private:
 const ClassRegistry &advplClasses();
 
 // The classes of an OOHG run: the window's controls and the shared lists (defined with the
-// OOHG classes, in gen_oohg).
+// OOHG classes, in model/oohg).
 const ClassRegistry &oohgClasses();
 
 // Creates a component of `cls` owned by `root` and placed on `parent` (for controls).

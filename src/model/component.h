@@ -24,6 +24,12 @@ public:
     QString preName() const;
     bool hasPreName() const;
 
+    // The generated texts behind `Script`, `VarScript` and `StaticScript`, as the writers the
+    // generator installed give them (model/generated_texts.h); empty before it did.
+    QString script() const;
+    QString varScript() const;
+    QString staticScript() const;
+
     // True when the class publishes a property of this name.
     bool publishes(const char *property) const;
 

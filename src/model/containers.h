@@ -38,7 +38,6 @@ class TTPanel : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTPanel(DesignRoot *root);
-    QString script() const;
 };
 
 class TTGroup : public Control {
@@ -74,7 +73,6 @@ class TTGroup : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTGroup(DesignRoot *root);
-    QString script() const;
 };
 
 class TTaDialogs;
@@ -108,7 +106,6 @@ class TTFolder : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTFolder(DesignRoot *root);
-    QString script() const;
 
     // The folder's pages in page order (its children, which are all pages).
     QList<TTaDialogs *> pages() const;
@@ -189,7 +186,6 @@ class TTScrollBox : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTScrollBox(DesignRoot *root);
-    QString script() const;
 
     TBorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(TBorderStyle v) { assign(m_borderStyle, v, "BorderStyle"); }
@@ -237,7 +233,6 @@ class TTBitmap : public Control {
 public:
     explicit TTBitmap(DesignRoot *root);
     bool isWindowed() const override { return false; }
-    QString script() const;
 
     bool stretch() const { return m_stretch; }
     void setStretch(bool v) { assign(m_stretch, v, "Stretch"); }

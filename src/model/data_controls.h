@@ -156,9 +156,6 @@ class TTMsSelect : public DataGrid {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTMsSelect(DesignRoot *root);
-    QString script() const;
-    QString varScript() const;
-    QString staticScript() const;
 
     TTCriaTrab *tempTable() const { return m_tempTable; }
     // Takes alias and columns from the table and calls its function before the browse;
@@ -237,9 +234,6 @@ class TTMsNewGetDados : public DataGrid {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTMsNewGetDados(DesignRoot *root);
-    QString script() const;
-    QString staticScript() const;
-    QString varScript() const;
 
     bool laRotina() const { return m_laRotina; }
     int nFreeze() const { return m_nFreeze; }
@@ -283,7 +277,6 @@ class TTDbTree : public Control {
     Q_PROPERTY(QList<dd::TreeNode> Items READ nodes WRITE setNodes)
 public:
     explicit TTDbTree(DesignRoot *root);
-    QString script() const;
 
     bool lCargo() const { return m_lCargo; }
     bool lDisable() const { return m_lDisable; }
@@ -397,8 +390,6 @@ class TTEnchoice : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTEnchoice(DesignRoot *root);
-    QString script() const;
-    QString varScript() const;
 
     QString cAlias() const { return m_cAlias; }
     // Stored in upper case; with previews on, the table's used fields are laid out anew.

@@ -40,7 +40,6 @@ class TTMSDialog : public DesignRoot {
 public:
     TTMSDialog();
 
-    QString script() const;
     QString cFuncName() const { return m_cFuncName; }
     void setCFuncName(const QString &v) { assign(m_cFuncName, v, "cFuncName"); }
     bool lCentered() const { return m_lCentered; }

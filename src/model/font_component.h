@@ -19,9 +19,6 @@ public:
     void setFont(const dd::Font &font);
     const dd::Font &fontValue() const { return m_font; }
 
-    // The font's creation statement (written by the ADVPL generator).
-    QString script() const;
-
     bool isReferenceTarget() const override { return true; }
 
 private:

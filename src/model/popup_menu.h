@@ -50,9 +50,6 @@ public:
     // The menu's invisible top item; its sub-items are the menu's first level.
     TMenuItem *items() const { return m_items; }
 
-    QString script() const;
-    QString varScript() const;
-    QString staticScript() const;
 
     bool isReferenceTarget() const override { return true; }
 

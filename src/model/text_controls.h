@@ -48,7 +48,6 @@ class TTSay : public Control {
 public:
     explicit TTSay(DesignRoot *root);
     bool isWindowed() const override { return false; }
-    QString script() const;
     QVariant declaredDefault(const char *property) const override;
     bool autoSize() const { return m_autoSize; }
     bool wordWrap() const { return m_wordWrap; }
@@ -110,7 +109,6 @@ class TTGet : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTGet(DesignRoot *root);
-    QString script() const;
     bool lCenter() const { return m_lCenter; }
     bool lRight() const { return m_lRight; }
     QString cF3() const { return m_cF3; }
@@ -162,7 +160,6 @@ class TTMultiGet : public Control {
     Q_PROPERTY(QStringList ExecBefore MEMBER m_ExecBefore)
 public:
     explicit TTMultiGet(DesignRoot *root);
-    QString script() const;
 };
 
 } // namespace dd

@@ -10,11 +10,11 @@
 #include "designfile/design_writer.h"
 #include "designfile/stream_text.h"
 #include "designfile/tree_node_data.h"
-#include "gen_oohg/view_controls.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
 #include "model/data_controls.h"
 #include "model/dialog.h"
+#include "model/oohg/view_controls.h"
 #include "model/popup_menu.h"
 #include "model/text_controls.h"
 

@@ -8,7 +8,7 @@
 #include "designfile/design_reader.h"
 #include "gen_advpl/advpl_program.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/window.h"
+#include "model/oohg/window.h"
 #include "model/class_registry.h"
 #include "model/data_controls.h"
 #include "model/dialog.h"

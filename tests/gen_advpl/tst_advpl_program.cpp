@@ -4,8 +4,9 @@
 
 #include "design_builder.h"
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/banners.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_advpl/text_writers.h"
+#include "gen_common/banners.h"
+#include "gen_common/program_encoding.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 #include "model/progress_reporter.h"
@@ -88,6 +89,7 @@ QStringList lines(std::initializer_list<QStringList> parts)
 class TestAdvplProgram : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void exampleBody();
     void savedProgramsByteForByte_data();
     void savedProgramsByteForByte();
@@ -102,6 +104,10 @@ private Q_SLOTS:
     void progressCallsInOrder();
     void progressClosedWhenGenerationFails();
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestAdvplProgram::initTestCase() { installAdvplTextWriters(); }
 
 void TestAdvplProgram::exampleBody()
 {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "design_builder.h"
+#include "gen_advpl/text_writers.h"
 #include "model/choice_controls.h"
 #include "model/popup_menu.h"
 
@@ -12,6 +13,7 @@ using testdesign::place;
 class TestButtonAndListStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -34,6 +36,10 @@ private Q_SLOTS:
 private:
     TTMSDialog *m_root = nullptr;
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestButtonAndListStatements::initTestCase() { installAdvplTextWriters(); }
 
 void TestButtonAndListStatements::init()
 {

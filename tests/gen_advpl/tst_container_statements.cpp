@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "design_builder.h"
+#include "gen_advpl/text_writers.h"
 #include "model/containers.h"
 #include "model/enchoice_bar.h"
 #include "model/text_controls.h"
@@ -13,6 +14,7 @@ using testdesign::place;
 class TestContainerStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,6 +35,10 @@ private Q_SLOTS:
 private:
     TTMSDialog *m_root = nullptr;
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestContainerStatements::initTestCase() { installAdvplTextWriters(); }
 
 void TestContainerStatements::init()
 {

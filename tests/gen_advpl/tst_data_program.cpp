@@ -152,6 +152,8 @@ private Q_SLOTS:
     void folderPagesFixture();
     void colourRulesStayWithTheirDeclaration();
     void popupMenuTextsInTheirBlocks();
+    void staticFunctionsEndWithAnEmptyLine_data();
+    void staticFunctionsEndWithAnEmptyLine();
     void everyClassSurvivesSaving();
     void previewsAreNeitherSavedNorGenerated();
 };
@@ -232,6 +234,44 @@ void TestDataProgram::popupMenuTextsInTheirBlocks()
              (QStringList{"For ni := 1 To Len(aMenu)",
                           "   oMenu:Add(TMenuItem():New(,aMenu[ni][1],aMenu[ni][1],,,aMenu[ni][2],,,,,,,,,.T.))", "Next",
                           "Return oMenu"}));
+}
+
+void TestDataProgram::staticFunctionsEndWithAnEmptyLine_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<int>("functions");
+    QTest::newRow("temporary table") << QStringList{"table"} << 1;
+    QTest::newRow("question group") << QStringList{"questions"} << 1;
+    QTest::newRow("editable grid: header and rows") << QStringList{"grid"} << 2;
+    QTest::newRow("each followed by the next") << QStringList{"table", "questions", "grid"} << 4;
+}
+
+void TestDataProgram::staticFunctionsEndWithAnEmptyLine()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(int, functions);
+    TTMSDialog root;
+    testdesign::shapeRoot(root, "oDlg1", 0, 0, 400, 300);
+    for (const QString &part : parts) {
+        if (part == u"table")
+            add<TTCriaTrab>(root, "oTbl1");
+        else if (part == u"questions")
+            add<TTPergunte>(root, "oPerg1")->addPerg();
+        else
+            place<TTMsNewGetDados>(root, nullptr, "oBrw1", 0, 0, 281, 100)->setAlias("SC6");
+    }
+    const QStringList program = advplProgramLines(root, nullptr);
+    // The body's "Return" and each function's: an empty line follows every one, so no banner
+    // follows "Return" directly and the program ends on an empty line.
+    int returns = 0;
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        if (program.at(i) != u"Return")
+            continue;
+        ++returns;
+        QVERIFY2(i + 1 < program.size() && program.at(i + 1).isEmpty(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(returns, 1 + functions);
+    QCOMPARE(program.constLast(), QString());
 }
 
 void TestDataProgram::everyClassSurvivesSaving()

@@ -2,6 +2,7 @@
 
 #include "design_builder.h"
 #include "gen_advpl/static_functions.h"
+#include "gen_advpl/text_writers.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 
@@ -22,6 +23,7 @@ QStringList linesOf(const QString &text) { return text.split(QRegularExpression(
 class TestDataStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,6 +53,10 @@ private:
     TTMSDialog *m_root = nullptr;
     CollectedMessages m_messages;
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestDataStatements::initTestCase() { installAdvplTextWriters(); }
 
 void TestDataStatements::init()
 {
@@ -287,7 +293,7 @@ void TestDataStatements::gridFunctions()
     QCOMPARE(rows.mid(3), (QStringList{"Static Function MCoBrw1()", "", "Local aAux := {}", "",
                                        "Aadd(aCoBrw1,Array(noBrw1+1))", "For nI := 1 To noBrw1",
                                        "   aCoBrw1[1][nI] := CriaVar(aHoBrw1[nI][2])", "Next",
-                                       "aCoBrw1[1][noBrw1+1] := .F.", "", "Return", ""}));
+                                       "aCoBrw1[1][noBrw1+1] := .F.", "", "Return", "", ""}));
 }
 
 void TestDataStatements::tree_data()
@@ -357,10 +363,10 @@ void TestDataStatements::workTableFunction()
                                         "Aadd( aFds , {\"CODIGO\"  ,\"C\",006,000} )",
                                         "Aadd( aFds , {\"VALOR\"   ,\"N\",012,002} )", "",
                                         "cTmp := CriaTrab( aFds, .T. )", "Use (cTmp) Alias TMP New Exclusive", "Return",
-                                        ""}));
+                                        "", ""}));
     table->setProperty("IndexFields", "CODIGO+VALOR");
     lines = linesOf(staticFunctionOf(table));
-    QCOMPARE(lines.mid(lines.size() - 4), (QStringList{"Index On CODIGO+VALOR To (cTmp)", "", "Return", ""}));
+    QCOMPARE(lines.mid(lines.size() - 5), (QStringList{"Index On CODIGO+VALOR To (cTmp)", "", "Return", "", ""}));
 }
 
 void TestDataStatements::workTableFieldNames_data()
@@ -408,7 +414,7 @@ void TestDataStatements::questionGroupFunction()
                           "AADD(aHelpPor,\"Data inicial\" )", "AADD(aHelpPor,\"do filtro\" )",
                           "PutSx1( 'GRPXX ','02','Data de ?','','','mv_ch2','D',8,0,0,'K','','SA1','','','mv_par02','',"
                           "'','','','','','','Tres','','','','','','','','',aHelpPor,{},{} )",
-                          "aHelpPor := {}", "", "Return", ""}));
+                          "aHelpPor := {}", "", "Return", "", ""}));
     QCOMPARE(staticFunctionOf(m_root), QString());
 }
 
@@ -419,7 +425,7 @@ void TestDataStatements::tenthQuestionNumbers()
     for (int k = 0; k < 10; ++k)
         group->addPerg();
     const QStringList lines = linesOf(staticFunctionOf(group));
-    const QString tenth = lines.at(lines.size() - 4);
+    const QString tenth = lines.at(lines.size() - 5);
     QVERIFY2(tenth.startsWith("PutSx1( 'PEDVEN','10','Pergunta 1','','','mv_ch10',"), qPrintable(tenth));
     QVERIFY(tenth.contains(",'mv_par10',"));
 }

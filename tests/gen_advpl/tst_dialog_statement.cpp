@@ -1,17 +1,23 @@
 #include <QtTest>
 
 #include "design_builder.h"
+#include "gen_advpl/text_writers.h"
 
 using namespace dd;
 
 class TestDialogStatement : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void unhalvedScreenPixels_data();
     void unhalvedScreenPixels();
     void fontIsSixteenthArgument();
     void wrappedBetweenExecutionLines();
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestDialogStatement::initTestCase() { installAdvplTextWriters(); }
 
 void TestDialogStatement::unhalvedScreenPixels_data()
 {

@@ -2,8 +2,8 @@
 
 #include "design_builder.h"
 #include "gen_advpl/coordinates.h"
-#include "gen_advpl/formatting.h"
 #include "gen_advpl/statement.h"
+#include "gen_common/formatting.h"
 #include "model/containers.h"
 #include "model/text_controls.h"
 

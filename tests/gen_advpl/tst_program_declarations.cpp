@@ -2,9 +2,9 @@
 
 #include "design_builder.h"
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/banners.h"
 #include "gen_advpl/control_declaration.h"
 #include "gen_advpl/setprvt_lines.h"
+#include "gen_common/banners.h"
 #include "model/choice_controls.h"
 #include "model/text_controls.h"
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "gen_advpl/fragment_lines.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/fragment_lines.h"
+#include "gen_common/program_encoding.h"
 
 using namespace dd;
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "design_builder.h"
+#include "gen_advpl/text_writers.h"
 #include "model/containers.h"
 #include "model/text_controls.h"
 
@@ -12,6 +13,7 @@ using testdesign::place;
 class TestTextStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -34,6 +36,10 @@ private:
     TTMSDialog *m_root = nullptr;
     TToFont *m_font = nullptr;
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestTextStatements::initTestCase() { installAdvplTextWriters(); }
 
 void TestTextStatements::init()
 {

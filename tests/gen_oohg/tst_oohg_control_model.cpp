@@ -1,11 +1,11 @@
 // What OOHG controls start with and the setters with side effects.
 #include <QtTest>
 
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/choice_controls.h"
-#include "gen_oohg/containers.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/choice_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "window_builder.h"
 
 using namespace dd;

@@ -1,11 +1,13 @@
 // The creation statement of every OOHG control class, argument by argument.
 #include <QtTest>
 
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/choice_controls.h"
-#include "gen_oohg/containers.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
+#include "gen_oohg/control_statements.h"
+#include "gen_oohg/text_writers.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/choice_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "window_builder.h"
 
 using namespace dd;
@@ -55,6 +57,7 @@ QStringList statementArguments(const QString &script)
 class TestOohgControlStatements : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void newControls_data();
     void newControls();
     void argumentPositions_data();
@@ -76,6 +79,10 @@ private Q_SLOTS:
     void treeNodeLines();
     void browseHasAnEmptyScript();
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestOohgControlStatements::initTestCase() { installOohgTextWriters(); }
 
 void TestOohgControlStatements::newControls_data()
 {
@@ -250,7 +257,7 @@ void TestOohgControlStatements::buttonComponentIndexIsThePositionInTheWindow()
     auto *second = place<THButton>(f.window, nullptr, "oBtn2", 0, 0, 10, 10);
     QVERIFY(scriptOf(*first).contains(QLatin1String(",.F.,.T.,1,.F.,")));
     QVERIFY(scriptOf(*second).contains(QLatin1String(",.F.,.T.,3,.F.,")));
-    QCOMPARE(second->scriptAt(3), scriptOf(*second));
+    QCOMPARE(dd::scriptOf(*second, 3), scriptOf(*second));
 }
 
 void TestOohgControlStatements::labelToolTipUnquotedElsewhereQuoted()

@@ -2,10 +2,10 @@
 // Private declarations of the object variables.
 #include <QtTest>
 
-#include "gen_advpl/banners.h"
+#include "gen_common/banners.h"
 #include "gen_oohg/object_declarations.h"
-#include "gen_oohg/resolved_color.h"
 #include "gen_oohg/statement_arguments.h"
+#include "model/resolved_color.h"
 
 using namespace dd;
 

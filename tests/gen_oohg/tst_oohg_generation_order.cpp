@@ -3,12 +3,12 @@
 // middle-pivot quicksort leaves; the expected orders below were worked out by hand.
 #include <QtTest>
 
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/containers.h"
 #include "gen_oohg/generation_order.h"
 #include "model/middle_pivot_sort.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "window_builder.h"
 
 using namespace dd;

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "designfile/design_file.h"
-#include "gen_advpl/banners.h"
-#include "gen_advpl/program_encoding.h"
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/containers.h"
+#include "gen_common/banners.h"
+#include "gen_common/program_encoding.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "model/progress_reporter.h"
 #include "window_builder.h"
 

@@ -5,12 +5,12 @@
 
 #include "../model/published_names.h"
 
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/choice_controls.h"
-#include "gen_oohg/containers.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
-#include "gen_oohg/window.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/choice_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
+#include "model/oohg/window.h"
 
 using namespace dd;
 

@@ -1,6 +1,7 @@
 // The window's DefineWindow statement and what a new window starts with.
 #include <QtTest>
 
+#include "gen_oohg/text_writers.h"
 #include "window_builder.h"
 
 using namespace dd;
@@ -35,6 +36,7 @@ QStringList windowArguments(const QString &statement)
 class TestOohgWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void exampleStatement();
     void newWindowDefaults();
     void propertyPositions_data();
@@ -43,6 +45,10 @@ private Q_SLOTS:
     void coordinatesUnhalved();
     void systemColourAndFontSize();
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TestOohgWindow::initTestCase() { installOohgTextWriters(); }
 
 void TestOohgWindow::exampleStatement()
 {

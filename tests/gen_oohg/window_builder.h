@@ -1,9 +1,9 @@
 #pragma once
 // Builds OOHG designs in code the way the design surface does: components created through the
 // OOHG class registry (so with their creation defaults), owned by the window, placed and named.
-#include "gen_oohg/window.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
+#include "model/oohg/window.h"
 
 namespace oohgtest {
 

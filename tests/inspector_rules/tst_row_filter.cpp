@@ -2,8 +2,8 @@
 // model do not produce through their rows (scroll bar sizes, enchoice captions).
 #include <QtTest>
 
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/window.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/window.h"
 #include "inspector_rules/row_filter.h"
 #include "model/choice_controls.h"
 #include "model/data_controls.h"

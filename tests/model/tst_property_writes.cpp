@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "gen_oohg/window.h"
+#include "model/oohg/window.h"
 #include "model/class_registry.h"
 #include "model/collection.h"
 #include "model/component.h"

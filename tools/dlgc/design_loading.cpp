@@ -3,9 +3,9 @@
 #include "cli.h"
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
-#include "gen_oohg/window.h"
 #include "model/class_registry.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 
 namespace dlgc {
 namespace {

@@ -2,11 +2,11 @@
 #include "cli.h"
 #include "design_loading.h"
 #include "gen_advpl/advpl_program.h"
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/program_encoding.h"
 #include "gen_oohg/oohg_program.h"
-#include "gen_oohg/window.h"
 #include "model/design_root.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 
 namespace dlgc {
 

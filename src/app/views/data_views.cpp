@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/pictures/picture_library.h"
-#include "gen_oohg/view_controls.h"
 #include "model/class_name.h"
 #include "model/data_controls.h"
 #include "model/enchoice_bar.h"
+#include "model/oohg/view_controls.h"
 
 namespace dd::gui {
 

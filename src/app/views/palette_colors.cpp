@@ -1,7 +1,7 @@
 #include "app/views/palette_colors.h"
 
-#include "gen_oohg/resolved_color.h"
 #include "model/control.h"
+#include "model/resolved_color.h"
 #include "model/values.h"
 
 namespace dd::gui {

@@ -10,13 +10,13 @@
 #include "app/surface/design_snapshot.h"
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
-#include "gen_oohg/window.h"
 #include "inspector/design_editing.h"
 #include "inspector/inspector_link.h"
 #include "model/class_registry.h"
 #include "model/control.h"
 #include "model/design_root.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 
 namespace dd::gui::test {
 

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "app/views/framed_view.h"
-#include "gen_oohg/window.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 #include "view_fixture.h"
 
 using namespace dd;

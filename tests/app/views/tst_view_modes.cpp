@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "gen_oohg/window.h"
 #include "model/dialog.h"
+#include "model/oohg/window.h"
 #include "view_fixture.h"
 
 using namespace dd;

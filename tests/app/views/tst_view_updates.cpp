@@ -16,14 +16,15 @@
 
 #include "app/pictures/picture_library.h"
 #include "app/views/data_views.h"
-#include "gen_oohg/view_controls.h"
-#include "gen_oohg/window.h"
+#include "gen_oohg/text_writers.h"
 #include "model/choice_controls.h"
 #include "model/containers.h"
 #include "model/data_controls.h"
 #include "model/dialog.h"
 #include "model/enchoice_bar.h"
 #include "model/field_lines.h"
+#include "model/oohg/view_controls.h"
+#include "model/oohg/window.h"
 #include "model/text_controls.h"
 #include "view_fixture.h"
 
@@ -89,6 +90,7 @@ int horizontal(Qt::Alignment alignment) { return int(alignment & Qt::AlignHorizo
 class TstViewUpdates : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void showsWhatTheModelHolds_data();
     void showsWhatTheModelHolds();
     void followsEveryDrawnAttribute_data();
@@ -102,6 +104,10 @@ private Q_SLOTS:
     void gridsShowTheirColumns();
     void treeShowsItsNodesExpandedAsStored();
 };
+
+// The texts are read from the components themselves, not through a program that installs
+// their writers.
+void TstViewUpdates::initTestCase() { installOohgTextWriters(); }
 
 void TstViewUpdates::showsWhatTheModelHolds_data()
 {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "gen_advpl/banners.h"
+#include "gen_common/banners.h"
 #include "model/windows1252.h"
 
 using namespace dd;

@@ -1,4 +1,4 @@
-#include "gen_oohg/window.h"
+#include "model/oohg/window.h"
 
 namespace dd {
 

@@ -1,4 +1,4 @@
-#include "gen_oohg/resolved_color.h"
+#include "model/resolved_color.h"
 
 #include <array>
 

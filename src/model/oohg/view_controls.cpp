@@ -1,4 +1,4 @@
-#include "gen_oohg/view_controls.h"
+#include "model/oohg/view_controls.h"
 
 namespace dd {
 

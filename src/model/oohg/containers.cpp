@@ -1,4 +1,4 @@
-#include "gen_oohg/containers.h"
+#include "model/oohg/containers.h"
 
 namespace dd {
 

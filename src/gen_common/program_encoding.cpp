@@ -1,4 +1,4 @@
-#include "gen_advpl/program_encoding.h"
+#include "gen_common/program_encoding.h"
 
 #include "model/windows1252.h"
 

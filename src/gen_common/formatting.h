@@ -1,12 +1,16 @@
 #pragma once
-// The small text routines every ADVPL creation statement is built from.
+// The small text routines the creation statements of both languages are built from.
 #include <QString>
 #include <QStringList>
 
 namespace dd {
 
+class Component;
 class Control;
 class TToFont;
+
+// Creation statements assign the component's variable in a column this wide.
+constexpr int kNameColumn = 10;
 
 // True when the text holds nothing but blanks (or nothing).
 bool isBlank(const QString &text);
@@ -34,5 +38,10 @@ QString fontReference(const TToFont *font);
 
 // The object a control is created on: its parent's name, or the folder page expression.
 QString parentReference(const Control &control);
+
+// paddedName(name, 10) + opening + the arguments joined by "," + closing: the shape of every
+// creation statement.
+QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
+                          const QString &closing);
 
 } // namespace dd

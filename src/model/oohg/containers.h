@@ -1,6 +1,6 @@
 #pragma once
 // The containers of an OOHG window: the frame, and the tab with its pages.
-#include "gen_oohg/oohg_control.h"
+#include "model/oohg/oohg_control.h"
 
 namespace dd {
 
@@ -29,7 +29,7 @@ class THFrame : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THFrame(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
+    bool lOpaque() const { return m_lOpaque; }
 
 private:
     bool m_lOpaque = false;
@@ -64,7 +64,6 @@ class THTab : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THTab(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 };
 
 // A page of a THTab. It writes no statement: the tab's statement stands for its pages.

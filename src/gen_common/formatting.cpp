@@ -1,4 +1,4 @@
-#include "gen_advpl/formatting.h"
+#include "gen_common/formatting.h"
 
 #include "model/containers.h"
 #include "model/font_component.h"
@@ -51,6 +51,12 @@ QString parentReference(const Control &control)
             + QLatin1Char(']');
     }
     return parent->name();
+}
+
+QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
+                          const QString &closing)
+{
+    return paddedName(component.name(), kNameColumn) + opening + arguments.join(QLatin1Char(',')) + closing;
 }
 
 } // namespace dd

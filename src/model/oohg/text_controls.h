@@ -1,6 +1,6 @@
 #pragma once
 // The text controls of an OOHG window: label, one-line edit and rich multi-line edit.
-#include "gen_oohg/oohg_control.h"
+#include "model/oohg/oohg_control.h"
 
 namespace dd {
 
@@ -42,7 +42,11 @@ public:
 
     explicit THLabel(DesignRoot *root);
     bool isWindowed() const override { return false; }
-    QString scriptAt(qsizetype componentIndex) const override;
+    bool lBorder() const { return m_lBorder; }
+    bool lClientEdge() const { return m_lClientEdge; }
+    bool lHScroll() const { return m_lHScroll; }
+    bool lVScroll() const { return m_lVScroll; }
+    TLAlign ctAlign() const { return m_ctAlign; }
 
 private:
     bool m_lBorder = false, m_lClientEdge = false, m_lHScroll = false, m_lVScroll = false;
@@ -79,7 +83,6 @@ class THEditRich : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THEditRich(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 };
 
 class THEdit : public OohgControl {
@@ -117,7 +120,6 @@ class THEdit : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THEdit(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
     // Stores the type; the length becomes 1 for a character type and 0 for any other.
     void setEditType(TTypeGet type);
     QVariant declaredDefault(const char *property) const override;

@@ -1,6 +1,6 @@
 #pragma once
 // The choice controls of an OOHG window: combo box, list box and radio group.
-#include "gen_oohg/oohg_control.h"
+#include "model/oohg/oohg_control.h"
 
 namespace dd {
 
@@ -32,7 +32,6 @@ class THComboBox : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THComboBox(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 
 protected:
     QChar variableTypeLetter() const override { return QLatin1Char('n'); }
@@ -68,7 +67,7 @@ class THListBox : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THListBox(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
+    bool lSort() const { return m_lSort; }
 
 private:
     bool m_lMultiSelect = false, m_lSort = false;
@@ -110,7 +109,6 @@ class THRadioGroup : public OohgControl {
     Q_PROPERTY(QString bValid MEMBER m_bValid)
 public:
     explicit THRadioGroup(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 
 protected:
     QChar variableTypeLetter() const override { return QLatin1Char('n'); }

@@ -1,4 +1,4 @@
-#include "gen_oohg/text_controls.h"
+#include "model/oohg/text_controls.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The base of the OOHG control classes: the attributes of the toolkit's control kinds that
-// their statements read, the blocks and flags several classes share, and the creation
-// statement behind `Script`.
+// their statements read, and the blocks and flags several classes share.
 #include "model/control.h"
 
 namespace dd {
@@ -15,12 +14,6 @@ public:
     // `tabStop` is the kind's own default, which files leave out.
     explicit OohgControl(DesignRoot *root, bool tabStop = true);
 
-    // `Script`: the creation statement, each line ended by a CR but the last.
-    QString script() const;
-    // The same statement when the control's position in its root's list is already known,
-    // as it is to the program body, which so avoids looking it up per control.
-    virtual QString scriptAt(qsizetype componentIndex) const;
-
     bool tabStop() const { return m_tabStop; }
     void setTabStop(bool v) { assign(m_tabStop, v, "TabStop"); }
     int maxLength() const { return m_maxLength; }
@@ -33,6 +26,13 @@ public:
     void setWordWrap(bool v) { assign(m_wordWrap, v, "WordWrap"); }
     bool transparent() const { return m_transparent; }
     void setTransparent(bool v) { assign(m_transparent, v, "Transparent"); }
+
+    // The blocks and flags several OOHG classes publish as member properties.
+    QString bGotFocus() const { return m_bGotFocus; }
+    QString bLostFocus() const { return m_bLostFocus; }
+    QString bDblclick() const { return m_bDblclick; }
+    int nHelpId() const { return m_nHelpId; }
+    bool lTransparent() const { return m_lTransparent; }
 
     QVariant declaredDefault(const char *property) const override;
 

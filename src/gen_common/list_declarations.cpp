@@ -1,7 +1,7 @@
-#include "gen_advpl/list_declarations.h"
+#include "gen_common/list_declarations.h"
 
-#include "gen_advpl/banners.h"
-#include "gen_advpl/formatting.h"
+#include "gen_common/banners.h"
+#include "gen_common/formatting.h"
 #include "model/variables.h"
 
 namespace dd {

@@ -1,4 +1,4 @@
-#include "gen_oohg/choice_controls.h"
+#include "model/oohg/choice_controls.h"
 
 namespace dd {
 

@@ -1,8 +1,6 @@
-#include "gen_oohg/oohg_control.h"
+#include "model/oohg/oohg_control.h"
 
 #include <cstring>
-
-#include "model/design_root.h"
 
 namespace dd {
 
@@ -10,10 +8,6 @@ OohgControl::OohgControl(DesignRoot *root, bool tabStop)
     : Control(root), m_tabStop(tabStop), m_tabStopDefault(tabStop)
 {
 }
-
-QString OohgControl::script() const { return scriptAt(root()->indexOf(this)); }
-
-QString OohgControl::scriptAt(qsizetype) const { return {}; }
 
 QVariant OohgControl::declaredDefault(const char *property) const
 {

@@ -1,10 +1,10 @@
 // The classes an OOHG run knows by name.
-#include "gen_oohg/button_controls.h"
-#include "gen_oohg/choice_controls.h"
-#include "gen_oohg/containers.h"
-#include "gen_oohg/text_controls.h"
-#include "gen_oohg/view_controls.h"
 #include "model/class_registry.h"
+#include "model/oohg/button_controls.h"
+#include "model/oohg/choice_controls.h"
+#include "model/oohg/containers.h"
+#include "model/oohg/text_controls.h"
+#include "model/oohg/view_controls.h"
 #include "model/variables.h"
 
 namespace dd {

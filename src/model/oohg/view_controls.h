@@ -1,7 +1,7 @@
 #pragma once
 // The controls of an OOHG window that show data: the browse, the image and the tree.
-#include "gen_oohg/oohg_control.h"
 #include "model/collection.h"
+#include "model/oohg/oohg_control.h"
 
 namespace dd {
 
@@ -103,7 +103,9 @@ class THImage : public OohgControl {
 public:
     explicit THImage(DesignRoot *root);
     bool isWindowed() const override { return false; }
-    QString scriptAt(qsizetype componentIndex) const override;
+    bool stretch() const { return m_stretch; }
+    QString hBitmap() const { return m_hBitmap; }
+    QString cFileName() const { return m_cFileName; }
 
 private:
     bool m_stretch = true;
@@ -130,7 +132,6 @@ class THTree : public OohgControl {
     Q_PROPERTY(QList<dd::TreeNode> Items READ nodes WRITE setNodes)
 public:
     explicit THTree(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 
     // The top-level nodes with their children, in the tree's own order.
     const QList<TreeNode> &nodes() const { return m_nodes; }

@@ -1,4 +1,4 @@
-#include "gen_advpl/banners.h"
+#include "gen_common/banners.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "gen_advpl/fragment_lines.h"
+#include "gen_common/fragment_lines.h"
 
 namespace dd {
 namespace {

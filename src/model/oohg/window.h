@@ -62,9 +62,6 @@ class THWindow : public DesignRoot {
 public:
     THWindow();
 
-    // The DefineWindow statement, one line.
-    QString script() const;
-
     QString cFuncName() const { return m_cFuncName; }
     void setCFuncName(const QString &v) { assign(m_cFuncName, v, "cFuncName"); }
     TTVars *oVars() const { return m_oVars; }
@@ -73,6 +70,49 @@ public:
     void setOFunctions(TTFunctions *v) { assign(m_oFunctions, v, "oFunctions"); }
     bool lCentered() const { return m_lCentered; }
     void setLCentered(bool v) { assign(m_lCentered, v, "lCentered"); }
+
+    // The window's flags and procedures, as its statement writes them.
+    bool lnominimize() const { return m_lnominimize; }
+    bool lnomaximize() const { return m_lnomaximize; }
+    bool lnosize() const { return m_lnosize; }
+    bool lnosysmenu() const { return m_lnosysmenu; }
+    bool lnocaption() const { return m_lnocaption; }
+    bool lnoshow() const { return m_lnoshow; }
+    bool ltopmost() const { return m_ltopmost; }
+    bool lhelpbutton() const { return m_lhelpbutton; }
+    bool lnoautorelease() const { return m_lnoautorelease; }
+    bool lfocused() const { return m_lfocused; }
+    bool lbreak() const { return m_lbreak; }
+    bool lrtl() const { return m_lrtl; }
+    bool lmain() const { return m_lmain; }
+    bool lsplitchild() const { return m_lsplitchild; }
+    bool lchild() const { return m_lchild; }
+    bool lmodal() const { return m_lmodal; }
+    bool lmodalsize() const { return m_lmodalsize; }
+    bool lmdi() const { return m_lmdi; }
+    bool linternal() const { return m_linternal; }
+    bool lmdichild() const { return m_lmdichild; }
+    bool lmdiclient() const { return m_lmdiclient; }
+    bool lclientarea() const { return m_lclientarea; }
+    QString bPaintProcedure() const { return m_bPaintProcedure; }
+    QString bInitProcedure() const { return m_bInitProcedure; }
+    QString bReleaseProcedure() const { return m_bReleaseProcedure; }
+    QString bMouseDragProcedure() const { return m_bMouseDragProcedure; }
+    QString bSizeProcedure() const { return m_bSizeProcedure; }
+    QString bClickProcedure() const { return m_bClickProcedure; }
+    QString bMouseMoveProcedure() const { return m_bMouseMoveProcedure; }
+    QString bInteractivecloseprocedure() const { return m_bInteractivecloseprocedure; }
+    QString bMaximizeProcedure() const { return m_bMaximizeProcedure; }
+    QString bMinimizeProcedure() const { return m_bMinimizeProcedure; }
+    QString bScrollleft() const { return m_bScrollleft; }
+    QString bScrollright() const { return m_bScrollright; }
+    QString bScrollup() const { return m_bScrollup; }
+    QString bScrolldown() const { return m_bScrolldown; }
+    QString bHScrollBox() const { return m_bHScrollBox; }
+    QString bVScrollBox() const { return m_bVScrollBox; }
+    QString bNotifyLeftClick() const { return m_bNotifyLeftClick; }
+    QString bGotFocusProcedure() const { return m_bGotFocusProcedure; }
+    QString bLostFocusProcedure() const { return m_bLostFocusProcedure; }
 
     void forgetReference(Component *gone) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The push button and the check box of an OOHG window.
-#include "gen_oohg/oohg_control.h"
+#include "model/oohg/oohg_control.h"
 
 namespace dd {
 
@@ -28,10 +28,11 @@ class THButton : public OohgControl {
     Q_PROPERTY(QString bLostFocus MEMBER m_bLostFocus)
 public:
     explicit THButton(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
     // The button face colour is stored only when changed, so files of plain buttons stay as
     // they were.
     bool isStored(const char *property) const override;
+    bool lTabStop() const { return m_lTabStop; }
+    bool lFlat() const { return m_lFlat; }
 
 private:
     bool m_lDefault = false, m_lTabStop = false, m_lFlat = false;
@@ -59,7 +60,6 @@ class THCheckBox : public OohgControl {
     Q_PROPERTY(QString bLostFocus MEMBER m_bLostFocus)
 public:
     explicit THCheckBox(DesignRoot *root);
-    QString scriptAt(qsizetype componentIndex) const override;
 
 private:
     bool m_lLeftJustify = false, m_lThreeState = false;

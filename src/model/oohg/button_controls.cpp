@@ -1,4 +1,4 @@
-#include "gen_oohg/button_controls.h"
+#include "model/oohg/button_controls.h"
 
 #include <cstring>
 
