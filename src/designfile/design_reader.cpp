@@ -5,6 +5,7 @@
 #include "designfile/property_kinds.h"
 #include "designfile/property_lookup.h"
 #include "designfile/tree_node_data.h"
+#include "fileio/input_excerpt.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
 #include "model/collection.h"
@@ -24,6 +25,8 @@ struct PendingReference {
     QObject *object;
     QMetaProperty property;
     QString target;
+    QString holderClass; // the record read with it, for the skipped report
+    QString holderName;
 };
 
 // One reading run: creates components, applies properties, remembers references.
@@ -34,22 +37,29 @@ public:
     void applyRoot(const ObjectNode &node);
     Component *readChild(const ObjectNode &node, Control *parent);
     void finish();
+    SkippedContent takeSkipped() { return std::move(m_skipped); }
 
 private:
     void applyProperties(QObject *object, Component *owner, const QList<Property> &properties);
     void apply(QObject *object, Component *owner, const Property &property);
     bool applyExtra(Component *owner, const Property &property);
     std::optional<QVariant> decode(const PropertySlot &slot, const Value &value);
-    void applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
+    bool applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
     void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
+    void skipComponent(const ObjectNode &node);
+    void skipProperty(const QString &name, const QString &reason);
 
     DesignRoot &m_root;
     const ClassRegistry &m_classes;
     QList<PendingReference> m_references;
     QList<Component *> m_read;
     PropertyLookup m_properties;
+    SkippedContent m_skipped;
+    // The record being read, for the skipped report: its class and its name as loaded.
+    QString m_readingClass;
+    QString m_readingName;
 
     // The members of one value-typed property ("Font.Name", "Font.Height", ...) follow each
     // other in a file: they change one copy of the value, written back once after the last.
@@ -133,17 +143,18 @@ std::optional<QVariant> Reader::decode(const PropertySlot &slot, const Value &va
     }
 }
 
-void Reader::applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
+bool Reader::applyToSubObject(QObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
 {
     const PropertySlot *sub = m_properties.findMember(subObjectMeta(slot.property), subName);
     if (!sub)
-        return;
+        return true; // a member this version does not know, skipped as the unknown properties
     auto decoded = decode(*sub, value);
     if (!decoded)
-        return;
+        return false;
     if (!m_open.object)
         m_open = {object, &slot, slot.property.read(object)};
     sub->property.writeOnGadget(m_open.value.data(), *decoded);
+    return true;
 }
 
 void Reader::closeValue()
@@ -195,6 +206,10 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     const PropertySlot *slot = m_properties.find(object->metaObject(), head);
     if (m_open.object && (m_open.object != object || m_open.slot != slot || sub.isEmpty()))
         closeValue();
+    // Properties this version does not know (those of the base control kinds other writers
+    // store) are skipped without a word; a known property whose value cannot be taken is
+    // reported, since the design would lose it.
+    const QString kValueDoesNotFit = QStringLiteral("value does not fit");
     if (!slot) {
         if (owner && sub.isEmpty())
             applyExtra(owner, property);
@@ -203,9 +218,12 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
     const QMetaProperty &p = slot->property;
     const PropertyKind kind = slot->kind;
     if (kind == PropertyKind::Lines) {
-        if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0)
-            if (auto lines = linesOf(property.value))
-                p.write(object, *lines);
+        if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) != 0)
+            return;
+        if (auto lines = linesOf(property.value))
+            p.write(object, *lines);
+        else
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (kind == PropertyKind::TreeNodes) {
@@ -214,29 +232,51 @@ void Reader::apply(QObject *object, Component *owner, const Property &property)
         return;
     }
     if (kind == PropertyKind::SubObject) {
-        if (!sub.isEmpty())
-            applyToSubObject(object, *slot, sub, property.value);
+        if (sub.isEmpty() || !applyToSubObject(object, *slot, sub, property.value))
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (!sub.isEmpty())
         return;
     if (kind == PropertyKind::Collection) {
-        applyCollection(qobject_cast<ItemCollection *>(p.read(object).value<QObject *>()), property.value);
+        if (!applyCollection(qobject_cast<ItemCollection *>(p.read(object).value<QObject *>()), property.value))
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (kind == PropertyKind::Reference) {
         if (property.value.kind == Kind::Identifier)
-            m_references.append({object, p, property.value.asText()});
+            m_references.append({object, p, property.value.asText(), m_readingClass, m_readingName});
+        else
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (!p.isWritable())
-        return;
+        return; // derived from the others (Script, PreName): nothing is lost
     auto decoded = decode(*slot, property.value);
-    if (!decoded)
+    if (!decoded) {
+        skipProperty(property.name, kValueDoesNotFit);
         return;
-    if (owner && !owner->validateWrite(p.name(), *decoded).isEmpty())
-        return;
+    }
+    if (owner) {
+        if (const QString refused = owner->validateWrite(p.name(), *decoded); !refused.isEmpty()) {
+            skipProperty(property.name, refused);
+            return;
+        }
+    }
     p.write(object, *decoded);
+}
+
+void Reader::skipProperty(const QString &name, const QString &reason)
+{
+    m_skipped.addProperty({m_readingClass, m_readingName, name, reason});
+}
+
+// The record is left out with everything below it; each lost component is counted by class.
+void Reader::skipComponent(const ObjectNode &node)
+{
+    m_skipped.addComponent(node.className);
+    for (const ObjectNode &child : node.children)
+        skipComponent(child);
 }
 
 // Values a component stores besides its published properties.
@@ -275,6 +315,8 @@ void Reader::applyProperties(QObject *object, Component *owner, const QList<Prop
 void Reader::applyRoot(const ObjectNode &node)
 {
     m_root.setName(node.name);
+    m_readingClass = node.className;
+    m_readingName = m_root.name();
     applyProperties(&m_root, &m_root, node.properties);
     for (const ObjectNode &child : node.children)
         readChild(child, &m_root);
@@ -285,8 +327,10 @@ void Reader::readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children)
 {
     const QString itemClass = componentClassName(&TMenuItem::staticMetaObject);
     for (const ObjectNode &child : children) {
-        if (child.className.compare(itemClass, Qt::CaseInsensitive) != 0)
+        if (child.className.compare(itemClass, Qt::CaseInsensitive) != 0) {
+            skipComponent(child);
             continue;
+        }
         TMenuItem *item = parent->addSubItem();
         applyProperties(item, nullptr, child.properties);
         readMenuItems(item, child.children);
@@ -296,13 +340,15 @@ void Reader::readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children)
 Component *Reader::readChild(const ObjectNode &node, Control *parent)
 {
     const ComponentClass *cls = m_classes.find(node.className);
-    if (!cls)
-        return nullptr; // skipped with its properties and children
-    Component *component = createComponent(&m_root, *cls, parent, nullptr);
-    if (!component)
+    Component *component = cls ? createComponent(&m_root, *cls, parent, nullptr) : nullptr;
+    if (!component) {
+        skipComponent(node);
         return nullptr;
+    }
     m_read.append(component);
     m_root.renameOnLoad(component, node.name);
+    m_readingClass = node.className;
+    m_readingName = component->name();
     applyProperties(component, component, node.properties);
     if (auto *menu = qobject_cast<TTPopupMenu *>(component))
         readMenuItems(menu->items(), node.children);
@@ -316,11 +362,12 @@ void Reader::finish()
 {
     for (const PendingReference &ref : std::as_const(m_references)) {
         Component *target = m_root.findComponent(ref.target);
-        if (!target)
-            continue;
         const QMetaObject *wanted = ref.property.metaType().metaObject();
-        if (wanted && !target->metaObject()->inherits(wanted))
+        if (!target || (wanted && !target->metaObject()->inherits(wanted))) {
+            m_skipped.addProperty({ref.holderClass, ref.holderName, QString::fromLatin1(ref.property.name()),
+                                   QStringLiteral("no component %1 of its kind").arg(fileio::inputExcerpt(ref.target))});
             continue;
+        }
         ref.property.write(ref.object, QVariant::fromValue<QObject *>(target));
     }
     for (Component *c : std::as_const(m_read))
@@ -336,7 +383,7 @@ struct LoadingScope {
 
 } // namespace
 
-void readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &classes)
+SkippedContent readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &classes)
 {
     root.clearComponents();
     LoadingScope loading(root);
@@ -345,6 +392,7 @@ void readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &c
     reader.applyRoot(tree);
     reader.finish();
     root.finishLoading();
+    return reader.takeSkipped();
 }
 
 QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &objects, const ParentChoice &parentOf,

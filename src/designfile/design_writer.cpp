@@ -197,7 +197,7 @@ ObjectNode objectRecord(const Component &component)
         node.children = menuItemRecords(*menu->items());
     if (const auto *control = qobject_cast<const Control *>(&component)) {
         for (const Control *child : control->childControls())
-            if (child->root() && child->root()->indexOf(child) >= 0)
+            if (child->root() && child->root()->owns(child))
                 node.children.append(objectRecord(*child));
     }
     return node;
