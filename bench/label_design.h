@@ -7,14 +7,17 @@
 #include "model/dialog.h"
 #include "model/text_controls.h"
 
-inline void fillWithLabels(dd::TTMSDialog &root, int count)
+enum class LabelNames { Assigned, None };
+
+inline void fillWithLabels(dd::TTMSDialog &root, int count, LabelNames names = LabelNames::Assigned)
 {
     root.setName(QStringLiteral("oDlg1"));
     root.setBounds(0, 0, 800, 600);
     const dd::ComponentClass &label = *dd::advplClasses().find(u"TTSay");
     for (int i = 0; i < count; ++i) {
         auto *say = static_cast<dd::TTSay *>(dd::createComponent(&root, label, &root, nullptr));
-        root.assignComponentName(say, say->preName());
+        if (names == LabelNames::Assigned)
+            root.assignComponentName(say, say->preName());
         say->setBounds(8 + (i % 40) * 16, 8 + (i / 40) % 500, 60, 13);
         say->setCaption(QStringLiteral("Campo %1").arg(i));
         say->setCVariable(QStringLiteral("cCampo%1").arg(i));

@@ -9,6 +9,7 @@
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
 #include "designfile/design_file.h"
+#include "designfile/design_reader.h"
 #include "inspector/inspector_link.h"
 #include "model/design_root.h"
 
@@ -71,28 +72,30 @@ bool DesignFiles::saveForm(bool ask)
 
     const QString e = m_session.designExtension();
     const QString backupExtension = QStringLiteral(".~") + e;
-    // A failed rename (the backup is there already) keeps the backup of the first save.
-    const auto backUp = [&](const QString &existing) {
-        if (QFile::exists(existing))
-            QFile::rename(existing, withExtension(existing, backupExtension));
+    // A failed rename (the backup is there already) keeps the backup of the first save. When
+    // the write then fails, the backup made for it goes back, so the file is where it was.
+    const auto backUpAndWrite = [&](const QString &existing, const QString &target) {
+        const QString backup = withExtension(existing, backupExtension);
+        const bool backedUp = QFile::exists(existing) && QFile::rename(existing, backup);
+        const bool written = write(target);
+        if (!written && backedUp)
+            QFile::rename(backup, existing);
+        return written;
     };
     QPointer<Component> inspected = m_inspector.inspectedComponent();
     bool saved = false;
     const QString current = m_session.designFileName();
     if (!current.trimmed().isEmpty()) {
         const QString target = withExtension(current, QLatin1Char('.') + e);
-        if (QFile::exists(target))
-            backUp(current);
-        saved = write(target);
+        saved = QFile::exists(target) ? backUpAndWrite(current, target) : write(target);
     } else {
         const QString chosen = m_dialogs.saveFileName(
             {m_session.isAdvpl() ? QStringLiteral("Save MsDialog") : QStringLiteral("Save HWindow"), designFilter(), e,
              m_host.root()->name()});
         if (chosen.isEmpty())
             return false;
-        backUp(chosen);
         const QString target = withExtension(chosen, QLatin1Char('.') + e);
-        saved = write(target);
+        saved = backUpAndWrite(chosen, target);
         if (saved) {
             m_session.setDesignFileName(target);
             showCaption(target);
@@ -116,22 +119,28 @@ void DesignFiles::open()
 
 void DesignFiles::openFile(const QString &chosen)
 {
-    m_host.newDesign();
-    const auto error = designfile::loadDesignFile(*m_host.root(), chosen, m_session.classes(),
-                                                  designfile::Accept::BinaryOrText);
-    if (error) {
-        // Nothing of the file was read: the user goes on with the empty new design.
-        QString cause = error->message;
-        if (error->offset >= 0)
-            cause += QStringLiteral(" (at byte %1)").arg(error->offset);
+    // The file is read before the design is replaced, so one that cannot be read leaves the
+    // user's design as it was, modified or not.
+    const auto tree = designfile::readDesignTree(chosen, designfile::Accept::BinaryOrText);
+    if (!tree.ok()) {
+        QString cause = tree.error.message;
+        if (tree.error.offset >= 0)
+            cause += QStringLiteral(" (at byte %1)").arg(tree.error.offset);
         if (!cause.contains(chosen))
             cause = chosen + QStringLiteral(": ") + cause;
         m_messages.error(QStringLiteral("Error"), cause);
         return;
     }
+    m_host.newDesign();
+    const designfile::SkippedContent skipped = designfile::readDesign(*m_host.root(), *tree.value, m_session.classes());
     m_host.surface()->setModified(false);
-    showCaption(chosen);
-    m_session.setDesignFileName(chosen);
+    if (skipped.isEmpty()) {
+        showCaption(chosen);
+        m_session.setDesignFileName(chosen);
+    } else {
+        // Left untitled: Save asks for a name and never overwrites the file with less.
+        m_messages.information(QString(), skipped.summary());
+    }
     m_inspector.setRoot(m_host.root());
     m_inspector.refresh();
 }

@@ -22,9 +22,11 @@ public:
     // the user said No), false when the user cancelled or the file could not be written.
     bool saveForm(bool ask);
     // Replaces the design by the chosen file. A file that cannot be read is reported and
-    // leaves an empty new design.
+    // leaves the current design as it was.
     void open();
     // Open without the question and the dialog: the design of `path` replaces the current one.
+    // When the run could not take all of it, says what was left out and leaves the design
+    // untitled.
     void openFile(const QString &path);
 
     // "Save current MSDialog ?" or "Save current HWindow ?".

@@ -4,7 +4,7 @@
 
 #include "app/session.h"
 #include "app/user_prompts.h"
-#include "designfile/design_file.h"
+#include "fileio/atomic_file.h"
 #include "gen_advpl/advpl_program.h"
 #include "gen_common/program_encoding.h"
 #include "gen_oohg/oohg_program.h"
@@ -44,7 +44,7 @@ bool ScriptCommand::run(DesignRoot &root)
     const QByteArray bytes = encodeProgram(lines, &unmappable);
     if (unmappable > 0)
         m_messages.information(QString(), unmappableCharactersWarning(unmappable));
-    if (const auto error = designfile::writeFileAtomically(path, bytes)) {
+    if (const auto error = fileio::writeFileAtomically(path, bytes)) {
         m_messages.error(QStringLiteral("Error"), *error);
         return false;
     }

@@ -1,28 +1,53 @@
 #include "designfile/design_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "designfile/design_reader.h"
 #include "designfile/design_writer.h"
 #include "designfile/resource_header.h"
+#include "designfile/skipped_content.h"
 #include "designfile/stream_binary.h"
 #include "designfile/stream_text.h"
+#include "fileio/atomic_file.h"
+#include "fileio/whole_file.h"
 #include "model/class_name.h"
 #include "model/design_root.h"
 #include "model/windows1252.h"
 
 namespace dd::designfile {
+namespace {
+
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+QString textFormText(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf8ByteOrderMark))
+        return QString::fromUtf8(bytes.mid(3));
+    return fromWindows1252(bytes);
+}
 
 stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept)
 {
     const bool binary = !bytes.isEmpty() && quint8(bytes.front()) == 0xFF;
     if (binary || accept == Accept::BinaryOnly)
         return stream::readDesignFile(bytes);
-    auto parsed = stream::readTextForm(fromWindows1252(bytes));
-    if (!parsed.ok() && !bytes.trimmed().startsWith("object") && !bytes.trimmed().startsWith("inherited"))
+    const QString text = textFormText(bytes);
+    auto parsed = stream::readTextForm(text);
+    const QStringView start = QStringView(text).trimmed();
+    if (!parsed.ok() && !start.startsWith(QLatin1String("object")) && !start.startsWith(QLatin1String("inherited")))
         return stream::readDesignFile(bytes); // neither form: report it as a bad stream
     return parsed;
+}
+
+stream::Result<stream::ObjectNode> readDesignTree(const QString &path, Accept accept)
+{
+    QString error;
+    const auto bytes = fileio::readWholeFile(path, kDesignFileLimit, &error);
+    if (!bytes)
+        return stream::Result<stream::ObjectNode>::failure(error, -1);
+    if (bytes->isEmpty())
+        return stream::Result<stream::ObjectNode>::failure(QStringLiteral("The file is empty."), -1);
+    return parseDesignBytes(*bytes, accept);
 }
 
 stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report)
@@ -30,27 +55,15 @@ stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextRepor
     return stream::writeDesignFile(writeDesign(root, report));
 }
 
-std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path,
-                                                  const ClassRegistry &classes, Accept accept)
+std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path, const ClassRegistry &classes,
+                                                  Accept accept, SkippedContent *skipped)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return stream::StreamError{QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()), -1};
-    const QByteArray bytes = file.readAll();
-    auto tree = parseDesignBytes(bytes, accept);
+    auto tree = readDesignTree(path, accept);
     if (!tree.ok())
         return tree.error;
-    readDesign(root, *tree.value, classes);
-    return std::nullopt;
-}
-
-std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
+    SkippedContent left = readDesign(root, *tree.value, classes);
+    if (skipped)
+        *skipped = std::move(left);
     return std::nullopt;
 }
 
@@ -60,7 +73,7 @@ std::optional<stream::StreamError> saveDesignFile(const DesignRoot &root, const 
     auto bytes = designFileBytes(root, &changedTrees);
     if (!bytes.ok())
         return bytes.error;
-    if (auto error = writeFileAtomically(path, *bytes.value))
+    if (auto error = fileio::writeFileAtomically(path, *bytes.value))
         return stream::StreamError{*error, -1};
     if (!changedTrees.components.isEmpty())
         if (MessageSink *sink = root.messageSink())

@@ -5,6 +5,7 @@
 #include "designfile/property_kinds.h"
 #include "designfile/property_lookup.h"
 #include "designfile/tree_node_data.h"
+#include "fileio/input_excerpt.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
 #include "model/collection.h"
@@ -24,6 +25,8 @@ struct PendingReference {
     PublishedObject *object;
     QMetaProperty property;
     QString target;
+    QString holderClass; // the record read with it, for the skipped report
+    QString holderName;
 };
 
 // One reading run: creates components, applies properties, remembers references. Every value
@@ -36,24 +39,30 @@ public:
     void applyRoot(const ObjectNode &node);
     Component *readChild(const ObjectNode &node, Control *parent);
     void finish();
+    SkippedContent takeSkipped() { return std::move(m_skipped); }
 
 private:
     void applyProperties(PublishedObject *object, Component *owner, const QList<Property> &properties);
     void apply(PublishedObject *object, Component *owner, const Property &property);
     bool applyExtra(Component *owner, const Property &property);
     std::optional<QVariant> decode(const PropertySlot &slot, const Value &value);
-    void applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
+    bool applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value);
     void closeValue();
     bool applyCollection(ItemCollection *collection, const Value &value);
     void applyTreeNodes(PublishedObject *object, const QMetaProperty &p, const Property &property, QStringView sub);
-    void skipProperty(const QObject &object, const QString &property, const QString &reason);
     void readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children);
+    void skipComponent(const ObjectNode &node);
+    void skipProperty(const QString &name, const QString &reason);
 
     DesignRoot &m_root;
     const ClassRegistry &m_classes;
     QList<PendingReference> m_references;
     QList<Component *> m_read;
     PropertyLookup m_properties;
+    SkippedContent m_skipped;
+    // The record being read, for the skipped report: its class and its name as loaded.
+    QString m_readingClass;
+    QString m_readingName;
 
     // The members of one value-typed property ("Font.Name", "Font.Height", ...) follow each
     // other in a file: they change one copy of the value, written back once after the last.
@@ -137,17 +146,18 @@ std::optional<QVariant> Reader::decode(const PropertySlot &slot, const Value &va
     }
 }
 
-void Reader::applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
+bool Reader::applyToSubObject(PublishedObject *object, const PropertySlot &slot, QStringView subName, const Value &value)
 {
     const PropertySlot *sub = m_properties.findMember(subObjectMeta(slot.property), subName);
     if (!sub)
-        return;
+        return true; // a member this version does not know, skipped as the unknown properties
     auto decoded = decode(*sub, value);
     if (!decoded)
-        return;
+        return false;
     if (!m_open.object)
         m_open = {object, &slot, slot.property.read(object)};
     sub->property.writeOnGadget(m_open.value.data(), *decoded);
+    return true;
 }
 
 void Reader::closeValue()
@@ -187,24 +197,15 @@ void Reader::applyTreeNodes(PublishedObject *object, const QMetaProperty &p, con
     if (sub.compare(QLatin1String("Data"), Qt::CaseInsensitive) != 0)
         return;
     if (property.value.kind != Kind::Binary) {
-        skipProperty(*object, property.name, QStringLiteral("the value is no binary data"));
+        skipProperty(property.name, QStringLiteral("the value is no binary data"));
         return;
     }
     const auto nodes = readStoredTreeNodes(property.value.asBytes());
     if (!nodes.ok()) {
-        skipProperty(*object, property.name,
-                     QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
+        skipProperty(property.name, QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
         return;
     }
     object->writeProperty(p, QVariant::fromValue(*nodes.value));
-}
-
-// The one place a property that was read but cannot be used is reported.
-void Reader::skipProperty(const QObject &object, const QString &property, const QString &reason)
-{
-    if (MessageSink *sink = m_root.messageSink())
-        sink->message(QStringLiteral("The property %1 of %2 (%3) was left out: %4.")
-                          .arg(property, object.objectName(), componentClassName(&object), reason));
 }
 
 void Reader::apply(PublishedObject *object, Component *owner, const Property &property)
@@ -216,6 +217,10 @@ void Reader::apply(PublishedObject *object, Component *owner, const Property &pr
     const PropertySlot *slot = m_properties.find(object->metaObject(), head);
     if (m_open.object && (m_open.object != object || m_open.slot != slot || sub.isEmpty()))
         closeValue();
+    // Properties this version does not know (those of the base control kinds other writers
+    // store) are skipped without a word; a known property whose value cannot be taken is
+    // reported, since the design would lose it.
+    const QString kValueDoesNotFit = QStringLiteral("value does not fit");
     if (!slot) {
         if (owner && sub.isEmpty())
             applyExtra(owner, property);
@@ -224,9 +229,12 @@ void Reader::apply(PublishedObject *object, Component *owner, const Property &pr
     const QMetaProperty &p = slot->property;
     const PropertyKind kind = slot->kind;
     if (kind == PropertyKind::Lines) {
-        if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0)
-            if (auto lines = linesOf(property.value))
-                object->writeProperty(p, *lines);
+        if (sub.compare(QLatin1String("Strings"), Qt::CaseInsensitive) != 0)
+            return;
+        if (auto lines = linesOf(property.value))
+            object->writeProperty(p, *lines);
+        else
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (kind == PropertyKind::TreeNodes) {
@@ -234,26 +242,46 @@ void Reader::apply(PublishedObject *object, Component *owner, const Property &pr
         return;
     }
     if (kind == PropertyKind::SubObject) {
-        if (!sub.isEmpty())
-            applyToSubObject(object, *slot, sub, property.value);
+        if (sub.isEmpty() || !applyToSubObject(object, *slot, sub, property.value))
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (!sub.isEmpty())
         return;
     if (kind == PropertyKind::Collection) {
-        applyCollection(qobject_cast<ItemCollection *>(p.read(object).value<QObject *>()), property.value);
+        if (!applyCollection(qobject_cast<ItemCollection *>(p.read(object).value<QObject *>()), property.value))
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (kind == PropertyKind::Reference) {
         if (property.value.kind == Kind::Identifier)
-            m_references.append({object, p, property.value.asText()});
+            m_references.append({object, p, property.value.asText(), m_readingClass, m_readingName});
+        else
+            skipProperty(property.name, kValueDoesNotFit);
         return;
     }
     if (!p.isWritable())
+        return; // derived from the others (Script, PreName): nothing is lost
+    auto decoded = decode(*slot, property.value);
+    if (!decoded) {
+        skipProperty(property.name, kValueDoesNotFit);
         return;
-    // A refused value leaves the default, as a damaged entry does.
-    if (auto decoded = decode(*slot, property.value))
-        object->writeProperty(p, *decoded);
+    }
+    if (const QString refused = object->writeProperty(p, *decoded); !refused.isEmpty())
+        skipProperty(property.name, refused);
+}
+
+void Reader::skipProperty(const QString &name, const QString &reason)
+{
+    m_skipped.addProperty({m_readingClass, m_readingName, name, reason});
+}
+
+// The record is left out with everything below it; each lost component is counted by class.
+void Reader::skipComponent(const ObjectNode &node)
+{
+    m_skipped.addComponent(node.className);
+    for (const ObjectNode &child : node.children)
+        skipComponent(child);
 }
 
 // Values a component stores besides its published properties.
@@ -292,6 +320,8 @@ void Reader::applyProperties(PublishedObject *object, Component *owner, const QL
 void Reader::applyRoot(const ObjectNode &node)
 {
     m_root.setName(node.name);
+    m_readingClass = node.className;
+    m_readingName = m_root.name();
     applyProperties(&m_root, &m_root, node.properties);
     for (const ObjectNode &child : node.children)
         readChild(child, &m_root);
@@ -302,8 +332,10 @@ void Reader::readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children)
 {
     const QString itemClass = componentClassName(&TMenuItem::staticMetaObject);
     for (const ObjectNode &child : children) {
-        if (child.className.compare(itemClass, Qt::CaseInsensitive) != 0)
+        if (child.className.compare(itemClass, Qt::CaseInsensitive) != 0) {
+            skipComponent(child);
             continue;
+        }
         TMenuItem *item = parent->addSubItem();
         applyProperties(item, nullptr, child.properties);
         readMenuItems(item, child.children);
@@ -313,13 +345,15 @@ void Reader::readMenuItems(TMenuItem *parent, const QList<ObjectNode> &children)
 Component *Reader::readChild(const ObjectNode &node, Control *parent)
 {
     const ComponentClass *cls = m_classes.find(node.className);
-    if (!cls)
-        return nullptr; // skipped with its properties and children
-    Component *component = createComponent(&m_root, *cls, parent, nullptr);
-    if (!component)
+    Component *component = cls ? createComponent(&m_root, *cls, parent, nullptr) : nullptr;
+    if (!component) {
+        skipComponent(node);
         return nullptr;
+    }
     m_read.append(component);
     m_root.renameOnLoad(component, node.name);
+    m_readingClass = node.className;
+    m_readingName = component->name();
     applyProperties(component, component, node.properties);
     if (auto *menu = qobject_cast<TTPopupMenu *>(component))
         readMenuItems(menu->items(), node.children);
@@ -333,11 +367,12 @@ void Reader::finish()
 {
     for (const PendingReference &ref : std::as_const(m_references)) {
         Component *target = m_root.findComponent(ref.target);
-        if (!target)
-            continue;
         const QMetaObject *wanted = ref.property.metaType().metaObject();
-        if (wanted && !target->metaObject()->inherits(wanted))
+        if (!target || (wanted && !target->metaObject()->inherits(wanted))) {
+            m_skipped.addProperty({ref.holderClass, ref.holderName, QString::fromLatin1(ref.property.name()),
+                                   QStringLiteral("no component %1 of its kind").arg(fileio::inputExcerpt(ref.target))});
             continue;
+        }
         ref.object->writeProperty(ref.property, QVariant::fromValue<QObject *>(target));
     }
     for (Component *c : std::as_const(m_read))
@@ -353,7 +388,7 @@ struct LoadingScope {
 
 } // namespace
 
-void readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &classes)
+SkippedContent readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &classes)
 {
     root.clearComponents();
     LoadingScope loading(root);
@@ -362,6 +397,7 @@ void readDesign(DesignRoot &root, const ObjectNode &tree, const ClassRegistry &c
     reader.applyRoot(tree);
     reader.finish();
     root.finishLoading();
+    return reader.takeSkipped();
 }
 
 QList<Component *> readComponents(DesignRoot &root, const QList<ObjectNode> &objects, const ParentChoice &parentOf,

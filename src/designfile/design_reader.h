@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "designfile/skipped_content.h"
 #include "designfile/stream_value.h"
 
 namespace dd {
@@ -17,8 +18,8 @@ namespace dd::designfile {
 
 // Replaces the content of `root` by the tree: every component the root owns, except its form
 // designer, is destroyed first. Unknown classes, unknown properties and values that do not fit
-// are skipped; references are resolved by name after the whole tree.
-void readDesign(DesignRoot &root, const stream::ObjectNode &tree, const ClassRegistry &classes);
+// are skipped and reported in the result; references are resolved by name after the whole tree.
+SkippedContent readDesign(DesignRoot &root, const stream::ObjectNode &tree, const ClassRegistry &classes);
 
 // Adds the components of `objects` (clipboard blocks) to `root`, each placed on the parent
 // `parentOf` chooses for its block, renamed where their names are taken. Returns one entry per

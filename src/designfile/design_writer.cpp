@@ -1,6 +1,9 @@
 #include "designfile/design_writer.h"
 
+#include <QHash>
 #include <QMetaProperty>
+
+#include <utility>
 
 #include "designfile/property_kinds.h"
 #include "designfile/tree_node_data.h"
@@ -18,6 +21,20 @@ using stream::ObjectNode;
 using stream::Property;
 using stream::Value;
 
+// The stored name of a property ("Left", or "Font.Name" under the held object `holder`), made
+// once per name: a large design writes the same few names millions of times. The texts of the
+// class descriptions stay where they are for the whole run, so their addresses are the keys.
+const QString &storedName(const char *holder, const char *name)
+{
+    thread_local QHash<std::pair<const char *, const char *>, QString> names;
+    auto it = names.find({holder, name});
+    if (it == names.end()) {
+        const QString own = QString::fromLatin1(name);
+        it = names.insert({holder, name}, holder ? QString::fromLatin1(holder) + QLatin1Char('.') + own : own);
+    }
+    return *it;
+}
+
 // One writing run; it notes the trees whose texts the file cannot hold whole.
 class Writer {
 public:
@@ -26,7 +43,7 @@ public:
     ObjectNode objectRecord(const Component &component);
 
 private:
-    void appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta, const void *gadget,
+    void appendProperties(QList<Property> &out, const char *holder, const QMetaObject *meta, const void *gadget,
                           const QObject *object, const Component *owner);
     std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
                                 const QVariant &declaredDefault);
@@ -43,7 +60,7 @@ std::optional<Value> Writer::encodeCollection(const ItemCollection *collection)
     items.reserve(collection->size());
     for (const dd::CollectionItem *item : collection->items()) {
         CollectionItem entry;
-        appendProperties(entry.properties, QString(), item->metaObject(), nullptr, item, nullptr);
+        appendProperties(entry.properties, nullptr, item->metaObject(), nullptr, item, nullptr);
         items.append(entry);
     }
     return Value::collection(items);
@@ -69,7 +86,7 @@ std::optional<Value> Writer::encode(PropertyKind kind, const QMetaProperty &p, c
         const char *key = p.enumerator().valueToKey(value.toInt());
         if (!key)
             return Value::integer(value.toInt());
-        return Value::identifier(QString::fromLatin1(key));
+        return Value::identifier(storedName(nullptr, key));
     }
     case PropertyKind::Set: {
         const QMetaEnum e = p.enumerator();
@@ -144,10 +161,11 @@ void Writer::appendTreeData(QList<Property> &out, const QString &name, const QLi
 
 // Readable and writable published properties in declaration order, base classes first; held
 // objects (fonts, string lists, collections, tree nodes) under their dotted paths.
-void Writer::appendProperties(QList<Property> &out, const QString &prefix, const QMetaObject *meta,
+void Writer::appendProperties(QList<Property> &out, const char *holder, const QMetaObject *meta,
                               const void *gadget, const QObject *object, const Component *owner)
 {
     const int first = gadget ? 0 : 1; // objectName is the record's name, not a property
+    out.reserve(out.size() + meta->propertyCount() - first);
     for (int i = first; i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
         const PropertyKind kind = kindOf(p);
@@ -156,7 +174,7 @@ void Writer::appendProperties(QList<Property> &out, const QString &prefix, const
             continue;
         if (owner && !owner->isStored(p.name()))
             continue;
-        const QString name = prefix + QString::fromLatin1(p.name());
+        const QString &name = storedName(holder, p.name());
         const QVariant value = gadget ? p.readOnGadget(gadget) : p.read(object);
         if (kind == PropertyKind::Lines) {
             appendLines(out, name, value.toStringList());
@@ -167,7 +185,7 @@ void Writer::appendProperties(QList<Property> &out, const QString &prefix, const
             continue;
         }
         if (kind == PropertyKind::SubObject) {
-            appendProperties(out, name + QLatin1Char('.'), subObjectMeta(p), value.constData(), nullptr, nullptr);
+            appendProperties(out, p.name(), subObjectMeta(p), value.constData(), nullptr, nullptr);
             continue;
         }
         const QVariant declared = owner ? owner->declaredDefault(p.name()) : QVariant();
@@ -194,7 +212,7 @@ QList<ObjectNode> Writer::menuItemRecords(const TMenuItem &parent)
     for (const TMenuItem *item : parent.subItems()) {
         ObjectNode node;
         node.className = componentClassName(item);
-        appendProperties(node.properties, QString(), item->metaObject(), nullptr, item, nullptr);
+        appendProperties(node.properties, nullptr, item->metaObject(), nullptr, item, nullptr);
         node.children = menuItemRecords(*item);
         records.append(node);
     }
@@ -206,7 +224,7 @@ ObjectNode Writer::objectRecord(const Component &component)
     ObjectNode node;
     node.className = componentClassName(&component);
     node.name = component.name();
-    appendProperties(node.properties, QString(), component.metaObject(), nullptr, &component, &component);
+    appendProperties(node.properties, nullptr, component.metaObject(), nullptr, &component, &component);
     if (!component.isVisual()) {
         if (component.iconLeft() != 0)
             node.properties.append({QStringLiteral("Left"), Value::integer(component.iconLeft())});
@@ -217,7 +235,7 @@ ObjectNode Writer::objectRecord(const Component &component)
         node.children = menuItemRecords(*menu->items());
     if (const auto *control = qobject_cast<const Control *>(&component)) {
         for (const Control *child : control->childControls())
-            if (child->root() && child->root()->indexOf(child) >= 0)
+            if (child->root() && child->root()->owns(child))
                 node.children.append(objectRecord(*child));
     }
     return node;

@@ -1,6 +1,7 @@
 #include "designfile/resource_header.h"
 
 #include "designfile/stream_binary.h"
+#include "fileio/input_excerpt.h"
 #include "model/windows1252.h"
 
 #include <QtEndian>
@@ -16,7 +17,7 @@ constexpr char kMemoryFlags[] = {'\x30', '\x10'};
 
 QString nameTooLong(QStringView name)
 {
-    return u"Component name '" % name % u"' exceeds 64 character limit";
+    return u"Component name '" % fileio::inputExcerpt(name) % u"' exceeds 64 character limit";
 }
 
 } // namespace

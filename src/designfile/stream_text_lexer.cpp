@@ -1,5 +1,7 @@
 #include "designfile/stream_text_lexer.h"
 
+#include "fileio/input_excerpt.h"
+
 namespace dd::stream {
 namespace {
 
@@ -80,7 +82,7 @@ Token TextLexer::next()
         token.lexeme = text_.mid(pos_++, 1);
         return token;
     }
-    return error(QStringLiteral("unexpected character '%1'").arg(c), pos_);
+    return error(QStringLiteral("unexpected character '%1'").arg(fileio::inputExcerpt(QStringView(&c, 1))), pos_);
 }
 
 Token TextLexer::lexIdentifier(Token token)
@@ -120,13 +122,13 @@ Token TextLexer::lexNumber(Token token)
         real = true;
     }
     if (pos_ < text_.size() && isIdentifierChar(text_[pos_]))
-        return error(QStringLiteral("bad number '%1'").arg(text_.mid(start, pos_ + 1 - start)), start);
+        return error(QStringLiteral("bad number '%1'").arg(fileio::inputExcerpt(QStringView(text_).mid(start, pos_ + 1 - start))), start);
     token.type = real ? Token::Type::Real : Token::Type::Integer;
     if (!real) {
         for (QChar d : token.lexeme) {
             const unsigned digit = d.unicode() - '0';
             if (token.magnitude > (kMaxMagnitude - digit) / 10) // checked before it could wrap
-                return error(QStringLiteral("integer out of range: %1").arg(token.lexeme), start);
+                return error(QStringLiteral("integer out of range: %1").arg(fileio::inputExcerpt(token.lexeme)), start);
             token.magnitude = token.magnitude * 10 + digit;
         }
     }
@@ -138,11 +140,11 @@ Token TextLexer::lexHexInteger(Token token)
     const qsizetype start = pos_++;
     while (pos_ < text_.size() && hexDigit(text_[pos_]) >= 0) {
         if (token.magnitude >> 60)
-            return error(QStringLiteral("integer out of range: %1").arg(text_.mid(start, pos_ + 1 - start)), start);
+            return error(QStringLiteral("integer out of range: %1").arg(fileio::inputExcerpt(QStringView(text_).mid(start, pos_ + 1 - start))), start);
         token.magnitude = (token.magnitude << 4) | quint64(hexDigit(text_[pos_++]));
     }
     if (pos_ == start + 1 || (pos_ < text_.size() && isIdentifierChar(text_[pos_])))
-        return error(QStringLiteral("bad number '%1'").arg(text_.mid(start, pos_ + 1 - start)), start);
+        return error(QStringLiteral("bad number '%1'").arg(fileio::inputExcerpt(QStringView(text_).mid(start, pos_ + 1 - start))), start);
     token.type = Token::Type::Integer;
     token.lexeme = text_.mid(start, pos_ - start);
     return token;
@@ -197,7 +199,7 @@ bool TextLexer::lexCharacterCode(Token &token, Token &failure)
             break;
     }
     if (pos_ == digitsStart || code > kMaxCodePoint) {
-        failure = error(QStringLiteral("bad character code '%1'").arg(text_.mid(start, pos_ - start)), start);
+        failure = error(QStringLiteral("bad character code '%1'").arg(fileio::inputExcerpt(QStringView(text_).mid(start, pos_ - start))), start);
         return false;
     }
     if (QChar::requiresSurrogates(code)) {
@@ -222,7 +224,7 @@ Token TextLexer::lexBinary(Token token)
         if (c == u'}')
             break;
         if (hexDigit(c) < 0)
-            return error(QStringLiteral("bad character '%1' in binary data").arg(c), pos_);
+            return error(QStringLiteral("bad character '%1' in binary data").arg(fileio::inputExcerpt(QStringView(&c, 1))), pos_);
         hexDigits += char(c.unicode());
         ++pos_;
     }

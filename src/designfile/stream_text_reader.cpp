@@ -2,6 +2,7 @@
 #include "designfile/stream_property_gatherer.h"
 #include "designfile/stream_text.h"
 #include "designfile/stream_text_lexer.h"
+#include "fileio/input_excerpt.h"
 
 #include <QHash>
 #include <QtNumeric>
@@ -127,7 +128,7 @@ public:
         if (current_.type == Token::Type::EndOfText)
             what = message % u" at the end of the text";
         else if (current_.type != Token::Type::Error)
-            what = message % u", found '" % current_.lexeme % u'\'';
+            what = message % u", found '" % fileio::inputExcerpt(current_.lexeme) % u'\'';
         error_ = {QStringLiteral("Line %1, column %2: %3").arg(current_.line).arg(current_.column).arg(what),
                   current_.line};
         return false;

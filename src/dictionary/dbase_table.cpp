@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "dictionary/little_endian.h"
+#include "fileio/input_excerpt.h"
 
 namespace dd::dictionary {
 namespace {
@@ -110,7 +111,7 @@ Parsed<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
         recordEnd += field.length;
         if (recordEnd > table.m_recordSize)
             return ReadError{QStringLiteral("The field %1 runs past the record size %2")
-                                 .arg(QString::fromLatin1(field.name))
+                                 .arg(fileio::inputExcerpt(QString::fromLatin1(field.name)))
                                  .arg(table.m_recordSize),
                              at};
         table.m_fields.push_back(std::move(field));

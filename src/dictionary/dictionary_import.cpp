@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/sx3_table.h"
+#include "fileio/atomic_file.h"
 #include "model/progress_reporter.h"
 
 namespace dd::dictionary {
@@ -14,11 +14,6 @@ namespace {
 QString applicationPath()
 {
     return QCoreApplication::instance() ? QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) : QString();
-}
-
-QString cannotWrite(const QSaveFile &file)
-{
-    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
 
 } // namespace
@@ -35,9 +30,9 @@ std::optional<QString> importDictionary(const QString &tablePath, const QString 
 
     // The old dictionary is replaced only by a complete new one; on any failure the
     // temporary file is removed when `file` goes.
-    QSaveFile file(dictionaryPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(file);
+    fileio::AtomicFile file(dictionaryPath);
+    if (auto error = file.create())
+        return error;
     DictionaryWriter writer(file, applicationPath());
     Sx3Record record;
     QString current;
@@ -58,9 +53,9 @@ std::optional<QString> importDictionary(const QString &tablePath, const QString 
     }
     if (inTable)
         writer.endTable();
-    if (!writer.finish() || !file.commit())
-        return cannotWrite(file);
-    return std::nullopt;
+    // A failed write is remembered by the file, which then refuses to replace the target.
+    writer.finish();
+    return file.commit();
 }
 
 } // namespace dd::dictionary

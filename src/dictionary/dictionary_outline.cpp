@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "fileio/input_excerpt.h"
+
 namespace dd::dictionary {
 namespace {
 
@@ -15,6 +17,9 @@ struct OpenElement {
     bool rootTable; // a table element directly under the root
     QString file;
 };
+
+// A tag name as an error message quotes it.
+QString tagName(QByteArrayView raw) { return fileio::inputExcerpt(QString::fromUtf8(raw)); }
 
 // The attribute values of the outline are aliases: plain text, with the five named entities
 // and numeric references written by other writers resolved.
@@ -129,7 +134,7 @@ std::optional<ReadError> Scanner::startTag(qint64 at)
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         if (i >= m_size)
-            return ReadError{QStringLiteral("The tag <%1> is not closed").arg(QString::fromUtf8(name)), at};
+            return ReadError{QStringLiteral("The tag <%1> is not closed").arg(tagName(name)), at};
         if (m_data[i] == '>') {
             ++i;
             break;
@@ -146,13 +151,13 @@ std::optional<ReadError> Scanner::startTag(qint64 at)
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         if (attribute.isEmpty() || i >= m_size || m_data[i] != '=')
-            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(QString::fromUtf8(name)), nameStart};
+            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), nameStart};
         ++i;
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         const qint64 close = i < m_size && (m_data[i] == '"' || m_data[i] == '\'') ? find(QByteArrayView(m_data + i, 1), i + 1) : -1;
         if (close < 0)
-            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(QString::fromUtf8(name)), nameStart};
+            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), nameStart};
         if (attribute == "file")
             file = attributeText(QByteArrayView(m_data + i + 1, close - i - 1));
         i = close + 1;
@@ -176,10 +181,10 @@ std::optional<ReadError> Scanner::endTag(qint64 at)
         return ReadError{QStringLiteral("An end tag is not closed"), at};
     const QByteArrayView name = QByteArrayView(m_data + at + 2, close - at - 2).trimmed();
     if (m_open.empty())
-        return ReadError{QStringLiteral("The end tag </%1> has no start tag").arg(QString::fromUtf8(name)), at};
+        return ReadError{QStringLiteral("The end tag </%1> has no start tag").arg(tagName(name)), at};
     const OpenElement element = m_open.back();
     if (element.name != name)
-        return ReadError{QStringLiteral("The end tag </%1> does not match <%2>").arg(QString::fromUtf8(name), QString::fromUtf8(element.name)), at};
+        return ReadError{QStringLiteral("The end tag </%1> does not match <%2>").arg(tagName(name), tagName(element.name)), at};
     m_open.pop_back();
     m_pos = close + 1;
     if (element.rootTable && !m_outline.tables.contains(element.file))
@@ -225,7 +230,7 @@ Parsed<DictionaryOutline> Scanner::run()
         }
     }
     if (!m_open.empty())
-        return ReadError{QStringLiteral("The element <%1> is not closed").arg(QString::fromUtf8(m_open.back().name)), m_open.back().start};
+        return ReadError{QStringLiteral("The element <%1> is not closed").arg(tagName(m_open.back().name)), m_open.back().start};
     if (!m_rootSeen)
         return ReadError{QStringLiteral("The dictionary file has no root element"), 0};
     return m_outline;

@@ -14,8 +14,9 @@ namespace dd::dictionary {
 
 class FileBytes {
 public:
-    // Nothing, with the reason in `error`, when the file cannot be opened or read.
-    static std::optional<FileBytes> open(const QString &path, QString *error);
+    // Nothing, with the reason in `error`, when the file cannot be opened or read or holds
+    // more than `limit` bytes (a device or pipe is read only up to the limit).
+    static std::optional<FileBytes> open(const QString &path, qint64 limit, QString *error);
 
     const char *data() const { return m_data; }
     qsizetype size() const { return m_size; }

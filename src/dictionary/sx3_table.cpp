@@ -46,7 +46,7 @@ Parsed<Sx3Table> Sx3Table::open(const QString &path)
 {
     const QFileInfo info(path);
     QString error;
-    auto tableBytes = FileBytes::open(path, &error);
+    auto tableBytes = FileBytes::open(path, kTableFileLimit, &error);
     if (!tableBytes)
         return ReadError{error, -1};
     auto table = DbaseTable::parse(tableBytes->data(), tableBytes->size());
@@ -68,7 +68,7 @@ Parsed<Sx3Table> Sx3Table::open(const QString &path)
     if (indexPath.isEmpty())
         return ReadError{QStringLiteral("%1: No production index %2.mdx beside the table").arg(info.fileName(), info.completeBaseName()), -1};
     const QString indexName = QFileInfo(indexPath).fileName();
-    const auto indexBytes = FileBytes::open(indexPath, &error);
+    const auto indexBytes = FileBytes::open(indexPath, kIndexFileLimit, &error);
     if (!indexBytes)
         return ReadError{error, -1};
     const auto index = MdxIndex::parse(indexBytes->data(), indexBytes->size());

@@ -25,6 +25,11 @@ struct Sx3Record {
     qint64 size = 0; // X3_TAMANHO
 };
 
+// The largest table and production index read: the two-gigabyte ceiling dBASE tools keep to,
+// about ten times the largest dictionary table met so far.
+inline constexpr qint64 kTableFileLimit = qint64(2) * 1024 * 1024 * 1024;
+inline constexpr qint64 kIndexFileLimit = kTableFileLimit;
+
 class Sx3Table {
 public:
     // Reads the table at `path` and the records of its tag "<file name>1" in key order.

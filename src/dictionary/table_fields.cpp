@@ -104,7 +104,7 @@ const Parsed<DictionaryOutline> &outlineOf(const FileIdentity &identity)
     if (cache && cache->identity == identity)
         return cache->outline;
     QString error;
-    const std::optional<FileBytes> bytes = FileBytes::open(identity.path, &error);
+    const std::optional<FileBytes> bytes = FileBytes::open(identity.path, kDictionaryFileLimit, &error);
     if (!bytes) {
         cache.emplace(CachedOutline{identity, ReadError{error}});
         return cache->outline;

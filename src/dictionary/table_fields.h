@@ -10,6 +10,10 @@ namespace dd::dictionary {
 // attributes.
 inline constexpr char kUpdateDataDictionary[] = "Update Data Dictionary";
 
+// The largest dictionary file read. It keeps eight short columns of each record of the
+// dictionary table, so the import of the largest table allowed stays well below it.
+inline constexpr qint64 kDictionaryFileLimit = qint64(1) * 1024 * 1024 * 1024;
+
 // The field pop-up's two index-aligned lists: what is inserted and what is shown.
 struct CompletionLists {
     QStringList insertList;

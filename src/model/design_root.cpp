@@ -48,6 +48,11 @@ qsizetype DesignRoot::indexOf(const Component *component) const
     return m_components.indexOf(const_cast<Component *>(component));
 }
 
+bool DesignRoot::owns(const Component *component) const
+{
+    return component && component->m_root == this && component->m_registered;
+}
+
 void DesignRoot::adopt(Component *component)
 {
     m_components.append(component);

@@ -31,6 +31,8 @@ public:
     const QList<Component *> &components() const { return m_components; }
     FormDesigner *formDesigner() const { return m_formDesigner; }
     qsizetype indexOf(const Component *component) const;
+    // Whether the component is one of components(), answered without a search.
+    bool owns(const Component *component) const;
 
     // Takes a freshly constructed component into the design, as the last one owned.
     void adopt(Component *component);

@@ -55,7 +55,10 @@ void TFunction::rewriteHead() const
 QStringList TFunction::cScript() const
 {
     if (!m_hasScript) {
-        m_script = {QStringLiteral("Function ") + cName() + QStringLiteral("()"), QString(), QStringLiteral("Return")};
+        // A name that carries its parameters already ("Grava()", "Calcula(nA)") gets no second list.
+        const QString name = cName();
+        const QString head = name.endsWith(QLatin1Char(')')) ? name : name + QStringLiteral("()");
+        m_script = {QStringLiteral("Function ") + head, QString(), QStringLiteral("Return")};
         m_hasScript = true;
     }
     takeNameFromHead();
@@ -77,6 +80,9 @@ void TFunction::takeNameFromHead() const
     static const QString kFunction = QStringLiteral("Function ");
     const qsizetype at = first.indexOf(kFunction);
     m_name = at >= 0 ? first.mid(at + kFunction.size()) : first.mid(8);
+    // Designs saved by earlier versions repeated the list at every save ("Grava()()()").
+    while (m_name.endsWith(QLatin1String("()")) && m_name.chopped(2).endsWith(QLatin1Char(')')))
+        m_name.chop(2);
     rewriteHead();
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../fileio/file_size_limit.h"
 #include "app/design_files.h"
 #include "shell_fixture.h"
 
@@ -35,8 +36,11 @@ private Q_SLOTS:
     void questionAnswers();
     void closingAnUntouchedDesignAsks();
     void openReadsTheFile();
-    void openOfABadFileLeavesAnEmptyDesign();
+    void failedOpenKeepsTheDesign_data();
+    void failedOpenKeepsTheDesign();
+    void designOfTheOtherLanguageIsLeftUntitled();
     void unwritableFileIsReported();
+    void failedSaveKeepsTheDesignAndTheFile();
     void extensionRule_data();
     void extensionRule();
 
@@ -196,27 +200,71 @@ void DesignFilesTest::openReadsTheFile()
     QVERIFY(!shell.surface().isModified());
 }
 
-void DesignFilesTest::openOfABadFileLeavesAnEmptyDesign()
+void DesignFilesTest::failedOpenKeepsTheDesign_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("damaged, design modified") << QByteArray("\xff\x0a\x00garbage", 10) << true << "Invalid stream format";
+    QTest::newRow("damaged, design saved") << QByteArray("\xff\x0a\x00garbage", 10) << false << "Invalid stream format";
+    QTest::newRow("empty") << QByteArray() << true << "The file is empty.";
+    QTest::newRow("not a design") << QByteArray("hello\r\n") << false << "Invalid stream format";
+}
+
+void DesignFilesTest::failedOpenKeepsTheDesign()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, modified);
+    QFETCH(QString, cause);
     const QString path = m_dir.filePath(QStringLiteral("broken.afm"));
     {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xff\x0a\x00garbage", 10);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
     }
     Shell shell;
+    const QString earlier = m_dir.filePath(QStringLiteral("earlier.afm"));
     shell.place(QStringLiteral("TTSay"));
+    shell.session.setDesignFileName(earlier);
+    shell.main.setWindowTitle(QStringLiteral(" Designer ADVPL - [ ") + earlier + QStringLiteral(" ]"));
+    shell.surface().setModified(modified);
+    dd::DesignRoot *before = &shell.root();
     shell.messages.answers = {Answer::No};
     shell.dialogs.answers = {path};
     QTest::mouseClick(shell.main.button("sbtOpen"), Qt::LeftButton);
 
-    QCOMPARE(shell.messages.shown.size(), 2);
-    QVERIFY(shell.messages.shown[1].startsWith(QStringLiteral("Error|")));
-    QVERIFY(shell.messages.shown[1].contains(path));
-    QCOMPARE(shell.root().components().size(), 1); // the form designer alone
+    QCOMPARE(shell.messages.shown.size(), modified ? 2 : 1); // an unmodified saved design is not asked about
+    QVERIFY2(shell.messages.shown.last().startsWith(QStringLiteral("Error|") + path + QStringLiteral(": ") + cause),
+             qPrintable(shell.messages.shown.last()));
+    QCOMPARE(&shell.root(), before);
+    QVERIFY(shell.root().findComponent(u"oSay1"));
+    QCOMPARE(shell.surface().isModified(), modified);
+    QCOMPARE(shell.session.designFileName(), earlier);
+    QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer ADVPL - [ ") + earlier + QStringLiteral(" ]"));
+}
+
+// An ADVPL design opened in an OOHG run loses its ADVPL controls: the user is told, and the
+// design has no file name, so Save cannot put the smaller design over the original.
+void DesignFilesTest::designOfTheOtherLanguageIsLeftUntitled()
+{
+    const QString advpl = m_dir.filePath(QStringLiteral("other.afm"));
+    QFile::remove(advpl);
+    QVERIFY(QFile::copy(QStringLiteral(DD_TEST_DATA "/dialog-basic.afm"), advpl));
+    const QByteArray original = contents(advpl);
+    Shell shell(ScriptLanguage::Oohg);
+    shell.messages.answers = {Answer::No};
+    shell.dialogs.answers = {advpl};
+    QTest::mouseClick(shell.main.button("sbtOpen"), Qt::LeftButton);
+    QCOMPARE(shell.messages.shown.size(), 2); // the save question, then what was left out
+    QCOMPARE(shell.messages.shown.last(),
+             QStringLiteral("|2 components of classes this language does not have were left out: TTSay (1), TTGet (1)."));
     QVERIFY(shell.session.designFileName().isEmpty());
-    QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer ADVPL"));
-    QVERIFY(shell.main.isVisible());
+    QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer OOHG"));
+
+    shell.dialogs.requests.clear();
+    QVERIFY(!shell.main.files().saveForm(false)); // the Save dialog is cancelled
+    QCOMPARE(shell.dialogs.requests.size(), 1);
+    QCOMPARE(contents(advpl), original);
 }
 
 void DesignFilesTest::unwritableFileIsReported()
@@ -245,6 +293,36 @@ void DesignFilesTest::extensionRule()
     QFETCH(QString, path);
     QFETCH(QString, result);
     QCOMPARE(withExtension(path, QStringLiteral(".~afm")), result);
+}
+
+// A disk that fills up during Save: the user is told why, the design stays modified and the
+// file on disk stays as it was, under its own name.
+void DesignFilesTest::failedSaveKeepsTheDesignAndTheFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("full.afm"));
+    const QString backup = m_dir.filePath(QStringLiteral("full.~afm"));
+    QFile::remove(backup);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("the version before");
+    }
+    Shell shell;
+    shell.session.setDesignFileName(path);
+    shell.place(QStringLiteral("TTSay"));
+    shell.surface().setModified(true);
+    bool saved = true;
+    {
+        FileSizeLimit full(100);
+        saved = shell.main.files().saveForm(false);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(shell.messages.shown, QStringList{QStringLiteral("Error|Cannot write \"%1\": File too large").arg(path)});
+    QVERIFY(shell.surface().isModified());
+    QVERIFY(shell.root().findComponent(u"oSay1"));
+    QCOMPARE(contents(path), QByteArray("the version before"));
+    QVERIFY(!QFile::exists(backup));
+    QCOMPARE(shell.session.designFileName(), path);
 }
 
 QTEST_MAIN(DesignFilesTest)

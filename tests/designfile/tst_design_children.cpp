@@ -7,6 +7,7 @@
 #include "../gen_oohg/window_builder.h"
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
+#include "designfile/skipped_content.h"
 #include "designfile/design_writer.h"
 #include "designfile/stream_text.h"
 #include "designfile/tree_node_data.h"
@@ -211,14 +212,10 @@ void TestDesignChildren::badNodeDataIsSkipped()
                                     {u"bRClick"_s, Value::text(u"{|| Depois() }"_s)}});
     const ObjectNode after = record(u"TTSay"_s, u"oSay1"_s, {{u"Caption"_s, Value::text(u"Fim"_s)}});
     TTMSDialog root;
-    struct : MessageSink {
-        void message(const QString &text) override { texts.append(text); }
-        QStringList texts;
-    } messages;
-    root.setMessageSink(&messages);
-    designfile::readDesign(root, record(u"TTMSDialog"_s, u"oDlg1"_s, {}, {tree, after}), advplClasses());
-    QCOMPARE(messages.texts.size(), 1); // the node data, left out with a word
-    QVERIFY2(messages.texts.first().contains(u"Items.Data of oTree1"_s), qPrintable(messages.texts.first()));
+    const auto skipped = designfile::readDesign(root, record(u"TTMSDialog"_s, u"oDlg1"_s, {}, {tree, after}), advplClasses());
+    QCOMPARE(skipped.properties().size(), 1); // the node data, left out with a word
+    QCOMPARE(skipped.properties().first().objectName, u"oTree1"_s);
+    QCOMPARE(skipped.properties().first().propertyName, u"Items.Data"_s);
     auto *read = qobject_cast<TTDbTree *>(root.findComponent(u"oTree1"));
     auto *say = qobject_cast<TTSay *>(root.findComponent(u"oSay1"));
     QVERIFY(read && say);

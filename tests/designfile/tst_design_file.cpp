@@ -6,7 +6,9 @@
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
 #include "designfile/design_writer.h"
+#include "designfile/skipped_content.h"
 #include "designfile/stream_text.h"
+#include "model/oohg/window.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
 #include "model/dialog.h"
@@ -97,6 +99,14 @@ private Q_SLOTS:
     void pastedComponentsAreRenamed();
     void saveReplacesOnlyWhenComplete();
     void otherReaderAcceptsWhatWeWrite();
+    void functionNamesKeepOneParameterList_data();
+    void functionNamesKeepOneParameterList();
+    void skippedContentIsReported_data();
+    void skippedContentIsReported();
+    void skippedSummaryNamesAFew();
+    void designFilesOnDisk_data();
+    void designFilesOnDisk();
+    void oversizedDesignIsRefusedUnread();
 };
 
 void TestDesignFile::saveReadSaveGivesTheSameBytes()
@@ -246,6 +256,151 @@ void TestDesignFile::otherReaderAcceptsWhatWeWrite()
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
         QVERIFY(p.readAllStandardOutput().startsWith("object oDlg1: TTMSDialog"));
     }
+}
+
+void TestDesignFile::functionNamesKeepOneParameterList_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("source");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("named with its list before the source exists") << "Grava()" << QStringList() << "Grava()";
+    QTest::newRow("named with parameters") << "Calcula(nA, nB)" << QStringList() << "Calcula(nA, nB)";
+    QTest::newRow("repeated by an earlier version")
+        << QString() << QStringList{QStringLiteral("Static Function Grava()()()"), QStringLiteral("Return")} << "Grava()";
+}
+
+// Read, saved and read again three times, a design stays the same.
+void TestDesignFile::functionNamesKeepOneParameterList()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, source);
+    QFETCH(QString, kept);
+    TTMSDialog root;
+    root.setName(QStringLiteral("oDlg1"));
+    auto *functions = place<TTFunctions>(root);
+    TFunction *function = functions->addFunction();
+    if (!name.isEmpty())
+        function->setCName(name);
+    if (!source.isEmpty())
+        function->setCScript(source);
+    root.setOFunctions(functions);
+
+    const QByteArray first = bytesOf(root);
+    QByteArray saved = first;
+    for (int save = 2; save <= 3; ++save) {
+        saved = bytesOf(*loaded(saved));
+        QCOMPARE(saved, first);
+    }
+    auto read = loaded(saved);
+    const TFunction *reread = read->oFunctions()->functions()->itemAt<TFunction>(0);
+    QCOMPARE(reread->cName(), kept);
+    QCOMPARE(reread->cScript().value(0), QStringLiteral("Static Function ") + kept);
+}
+
+void TestDesignFile::skippedContentIsReported_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("oohg");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("a design of this language") << fixture("dialog-basic.afm") << false << QString();
+    // Properties this version does not know (OldCreateOrder, TextHeight, ...) are not losses.
+    QTest::newRow("unknown properties") << fixture("window-basic.hfm") << true << QString();
+    QTest::newRow("an unknown class holding a known one")
+        << fixture("string-tags.afm") << false
+        << "2 components of classes this language does not have were left out: TFooBar (1), TTSay (1).";
+    QTest::newRow("ADVPL design in an OOHG run")
+        << fixture("dialog-basic.afm") << true
+        << "2 components of classes this language does not have were left out: TTSay (1), TTGet (1).";
+    QTest::newRow("one component") << QByteArray("object oDlg1: TTMSDialog\r\n  object oSay1: TTSay\r\n  end\r\nend\r\n")
+                                   << true << "1 component of a class this language does not have was left out: TTSay (1).";
+    QTest::newRow("values that do not fit")
+        << QByteArray("object oDlg1: TTMSDialog\r\n  object oSay1: TTSay\r\n    Left = 'abc'\r\n    oFont = oNone\r\n"
+                      "    Zoom = 2\r\n  end\r\nend\r\n")
+        << false << "2 properties were left out: oSay1.Left (value does not fit), oSay1.oFont (no component oNone of its kind).";
+}
+
+void TestDesignFile::skippedContentIsReported()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, oohg);
+    QFETCH(QString, summary);
+    const auto tree = designfile::parseDesignBytes(file, designfile::Accept::BinaryOrText);
+    QVERIFY(tree.ok());
+    std::unique_ptr<DesignRoot> root;
+    if (oohg)
+        root = std::make_unique<THWindow>();
+    else
+        root = std::make_unique<TTMSDialog>();
+    const designfile::SkippedContent skipped = designfile::readDesign(*root, *tree.value, oohg ? oohgClasses() : advplClasses());
+    QCOMPARE(skipped.summary(), summary);
+    QCOMPARE(skipped.isEmpty(), summary.isEmpty());
+}
+
+void TestDesignFile::skippedSummaryNamesAFew()
+{
+    designfile::SkippedContent skipped;
+    for (int i = 1; i <= 12; ++i)
+        skipped.addComponent(QStringLiteral("TC%1").arg(i));
+    skipped.addComponent(QStringLiteral("tc1")); // the same class
+    for (int i = 1; i <= 7; ++i)
+        skipped.addProperty({QStringLiteral("TTSay"), QString(), QStringLiteral("P%1").arg(i), QStringLiteral("why")});
+    QCOMPARE(skipped.componentCount(), 13);
+    QCOMPARE(skipped.summary(),
+             QStringLiteral("13 components of classes this language does not have were left out: TC1 (2), TC2 (1), TC3 (1), "
+                            "TC4 (1), TC5 (1), TC6 (1), TC7 (1), TC8 (1), TC9 (1), TC10 (1), 2 more classes. "
+                            "7 properties were left out: TTSay.P1 (why), TTSay.P2 (why), TTSay.P3 (why), TTSay.P4 (why), "
+                            "TTSay.P5 (why), and 2 more."));
+}
+
+void TestDesignFile::designFilesOnDisk_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("caption");
+    const QByteArray text = "object oDlg1: TTMSDialog\r\n  Caption = 'A\xE7\xE3o'\r\nend\r\n";
+    QTest::newRow("binary") << fixture("string-tags.afm") << QString() << QStringLiteral("Ação");
+    QTest::newRow("text form in Windows-1252") << text << QString() << QStringLiteral("Ação");
+    // Editors that save UTF-8 put a byte-order mark in front.
+    QTest::newRow("text form in UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" "object oDlg1: TTMSDialog\r\n  Caption = 'A\xC3\xA7\xC3\xA3o'\r\nend\r\n")
+        << QString() << QStringLiteral("Ação");
+    QTest::newRow("empty") << QByteArray() << "The file is empty." << QString();
+    QTest::newRow("not a design") << QByteArray("hello\r\n") << "Invalid stream format" << QString();
+}
+
+void TestDesignFile::designFilesOnDisk()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(QString, caption);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.afm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    TTMSDialog root;
+    buildSample(root);
+    const auto failure = designfile::loadDesignFile(root, path, advplClasses(), designfile::Accept::BinaryOrText);
+    QCOMPARE(failure ? failure->message : QString(), error);
+    if (failure)
+        QVERIFY(root.findComponent(u"oSay1")); // the design is as it was
+    else
+        QCOMPARE(root.caption(), caption);
+}
+
+void TestDesignFile::oversizedDesignIsRefusedUnread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.afm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(designfile::kDesignFileLimit + 1)); // sparse: nothing is written
+    file.close();
+    const auto tree = designfile::readDesignTree(path, designfile::Accept::BinaryOrText);
+    QVERIFY(!tree.ok());
+    QCOMPARE(tree.error.message, QStringLiteral("%1 is too large (268435457 bytes; at most 268435456)").arg(path));
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

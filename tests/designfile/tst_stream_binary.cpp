@@ -253,7 +253,8 @@ private Q_SLOTS:
         const QString name(70, u'N');
         const Result<QByteArray> file = withResourceHeader("TPF0", name);
         QVERIFY(!file.ok());
-        QCOMPARE(file.error.message, u"Component name '" % name % u"' exceeds 64 character limit");
+        // Bad input is quoted to 60 characters at most.
+        QCOMPARE(file.error.message, u"Component name '" % QString(60, u'N') % u"...' exceeds 64 character limit");
     }
 
     void designFileRoundTrip()
@@ -287,7 +288,7 @@ private Q_SLOTS:
         QTest::newRow("name without terminator") << QByteArray::fromHex("FF0A005454") << invalid << qint64(5);
         QTest::newRow("header cut after the name") << QByteArray::fromHex("FF0A00540030") << invalid << qint64(5);
         QTest::newRow("class name of 70") << QByteArray::fromHex("FF0A00" + ascii("A", 70) + "003010000000005450463001540000")
-                                          << u"Component name '" % QString(70, u'A') % u"' exceeds 64 character limit"
+                                          << u"Component name '" % QString(60, u'A') % u"...' exceeds 64 character limit"
                                           << qint64(3);
         QTest::newRow("bad signature") << *withResourceHeader("TPF1\x01T\x00\x00\x00", u"T").value << invalid << qint64(11);
         QTest::newRow("stream shorter than the signature") << *withResourceHeader("TP", u"T").value << invalid << qint64(11);

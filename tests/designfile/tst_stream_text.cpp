@@ -384,7 +384,15 @@ private Q_SLOTS:
         row("child position beyond 32 bits", u"object a: T [2147483648]\nend\n"_s,
             u"Line 1, column 14: 32-bit integer expected, found '2147483648'"_s, 1);
         row("name too long", u"object a: "_s % QString(256, u'T') % u"\nend\n",
-            u"Line 1, column 11: name expected, found '"_s % QString(256, u'T') % u'\'', 1);
+            u"Line 1, column 11: name expected, found '"_s % QString(60, u'T') % u"...'", 1);
+        // Bad input is quoted to 60 characters, control characters by their codes.
+        row("a 10 MB number", u"object a: T\n  Left = "_s % QString(10'000'000, u'7') % u"x\nend\n",
+            u"Line 2, column 10: bad number '"_s % QString(60, u'7') % u"...'", 2);
+        row("a long string where a name belongs", u"object a: T\n  '"_s % QString(100'000, u'x') % u"' = 1\nend\n",
+            u"Line 2, column 3: property, object or 'end' expected, found ''"_s % QString(59, u'x') % u"...'", 2);
+        row("NUL", u"object a: T\n  Left = \u0000\nend\n"_s, u"Line 2, column 10: unexpected character '#0'"_s, 2);
+        row("escape in binary data", u"object a: T\n  D = {0\u001b}\nend\n"_s,
+            u"Line 2, column 9: bad character '#27' in binary data"_s, 2);
         row("currency out of range", u"object a: T\n  C = 1E30c\nend\n"_s,
             u"Line 2, column 7: currency out of range, found '1E30'"_s, 2);
         row("single out of range", u"object a: T\n  S = 1E300s\nend\n"_s,

@@ -6,6 +6,7 @@
 
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
+#include "designfile/skipped_content.h"
 #include "gen_advpl/advpl_program.h"
 #include "gen_oohg/oohg_program.h"
 #include "model/oohg/window.h"
@@ -172,13 +173,14 @@ void TestTreeDesigns::valueFittingNeitherLayoutIsReported()
     QByteArray damaged = storedTree(treetest::twoLevels());
     damaged.replace(4, 4, treetest::int32(30)); // size not 25 + text length
     TTMSDialog dialog;
-    Messages messages;
-    dialog.setMessageSink(&messages);
-    designfile::readDesign(dialog, designWithTree("TTMSDialog", "TTDbTree", damaged), advplClasses());
-    QCOMPARE(messages.texts.size(), 1);
-    const QString &text = messages.texts.first();
-    for (const char *part : {"Items.Data", "oTree1", "TTDbTree", "at byte 4, node size 30"})
-        QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+    const auto skipped = designfile::readDesign(dialog, designWithTree("TTMSDialog", "TTDbTree", damaged), advplClasses());
+    QCOMPARE(skipped.properties().size(), 1);
+    const designfile::SkippedProperty &left = skipped.properties().first();
+    QCOMPARE(left.className, u"TTDbTree"_s);
+    QCOMPARE(left.objectName, u"oTree1"_s);
+    QCOMPARE(left.propertyName, u"Items.Data"_s);
+    QVERIFY2(left.reason.startsWith(u"at byte 4, node size 30"_s), qPrintable(left.reason));
+    QVERIFY2(skipped.summary().contains(u"oTree1.Items.Data"_s), qPrintable(skipped.summary()));
     const auto *tree = qobject_cast<TTDbTree *>(dialog.findComponent(u"oTree1"));
     QVERIFY(tree);
     QVERIFY(tree->nodes().isEmpty());

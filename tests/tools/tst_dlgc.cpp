@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/windows1252.h"
+
 namespace {
 
 struct Run {
@@ -11,9 +13,12 @@ struct Run {
     QByteArray err;
 };
 
-Run dlgc(const QStringList &args)
+// With `standardOutput` named, the output goes to that file (as with "> /dev/full").
+Run dlgc(const QStringList &args, const QString &standardOutput = QString())
 {
     QProcess p;
+    if (!standardOutput.isEmpty())
+        p.setStandardOutputFile(standardOutput);
     p.start(QStringLiteral(DD_DLGC), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -49,6 +54,11 @@ private Q_SLOTS:
     void badInput();
     void usageErrors_data();
     void usageErrors();
+    void unwritableStandardOutput_data();
+    void unwritableStandardOutput();
+    void oversizedInputIsRefused();
+    void otherLanguageIsWarnedAbout();
+    void textFormWithByteOrderMark();
 };
 
 void TestDlgc::generateWritesTheSavedProgram_data()
@@ -176,6 +186,54 @@ void TestDlgc::usageErrors()
     const Run run = dlgc(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("usage: dlgc"));
+}
+
+void TestDlgc::unwritableStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("generate") << QStringList{"generate", QStringLiteral(DD_EXAMPLES "/pedido.afm")};
+    QTest::newRow("to-text") << QStringList{"to-text", QStringLiteral(DD_EXAMPLES "/pedido.afm")};
+    QTest::newRow("a short program") << QStringList{"generate", data("dialog-basic.afm")};
+}
+
+void TestDlgc::unwritableStandardOutput()
+{
+    QFETCH(QStringList, args);
+    const Run run = dlgc(args, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("error: cannot write to standard output: No space left on device\n"));
+}
+
+// A device named as the design is read only up to the limit of design files.
+void TestDlgc::oversizedInputIsRefused()
+{
+    const Run run = dlgc({QStringLiteral("generate"), QStringLiteral("/dev/zero")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("error: /dev/zero is too large (more than 268435456 bytes; at most 268435456)\n"));
+    QCOMPARE(run.out, QByteArray());
+}
+
+void TestDlgc::otherLanguageIsWarnedAbout()
+{
+    const QString design = data("dialog-basic.afm");
+    const Run run = dlgc({QStringLiteral("generate"), design, QStringLiteral("--language"), QStringLiteral("oohg")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray("warning: " + design.toLocal8Bit() +
+                                 ": 2 components of classes this language does not have were left out: TTSay (1), TTGet (1).\n"));
+    QCOMPARE(dlgc({QStringLiteral("generate"), design}).err, QByteArray());
+}
+
+void TestDlgc::textFormWithByteOrderMark()
+{
+    QTemporaryDir dir;
+    const QByteArray text = dlgc({QStringLiteral("to-text"), data("string-tags.afm")}).out;
+    const QString marked = dir.filePath(QStringLiteral("marked.txt"));
+    writeBytes(marked, "\xEF\xBB\xBF" + dd::fromWindows1252(text).toUtf8()); // what a UTF-8 editor saves
+    const QString out = dir.filePath(QStringLiteral("out.afm"));
+    const Run run = dlgc({QStringLiteral("from-text"), marked, QStringLiteral("-o"), out});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(dlgc({QStringLiteral("to-text"), out}).out, text);
+    QCOMPARE(dlgc({QStringLiteral("generate"), marked}).out, fileBytes(data("string-tags.prw")));
 }
 
 QTEST_GUILESS_MAIN(TestDlgc)

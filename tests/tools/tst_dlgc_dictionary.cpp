@@ -13,9 +13,12 @@ struct Run {
     QByteArray err;
 };
 
-Run dlgc(const QStringList &args)
+// With `standardOutput` named, the output goes to that file (as with "> /dev/full").
+Run dlgc(const QStringList &args, const QString &standardOutput = QString())
 {
     QProcess p;
+    if (!standardOutput.isEmpty())
+        p.setStandardOutputFile(standardOutput);
     p.start(QStringLiteral(DD_DLGC), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void unreadableDictionaries();
     void usageErrors_data();
     void usageErrors();
+    void fieldsToAFullOutput();
 };
 
 void TestDlgcDictionary::importThenListFields()
@@ -196,6 +200,17 @@ void TestDlgcDictionary::usageErrors()
     const Run run = dlgc(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith("dlgc: "));
+}
+
+void TestDlgcDictionary::fieldsToAFullOutput()
+{
+    QTemporaryDir dir;
+    const QString dic = dir.filePath(QStringLiteral("d.dic"));
+    QCOMPARE(dlgc({QStringLiteral("import-dictionary"), kSmall, QStringLiteral("-o"), dic}).exitCode, 0);
+    const Run run = dlgc({QStringLiteral("fields"), QStringLiteral("SA3"), QStringLiteral("--dictionary"), dic},
+                         QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("error: cannot write to standard output: No space left on device\n"));
 }
 
 QTEST_GUILESS_MAIN(TestDlgcDictionary)

@@ -1,11 +1,12 @@
 #include "cli.h"
 
-#include <QFile>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "designfile/design_file.h"
-#include "model/windows1252.h"
+#include "fileio/atomic_file.h"
+#include "fileio/whole_file.h"
 
 namespace dlgc {
 namespace {
@@ -59,10 +60,14 @@ void printWarning(const QString &message)
 bool writeOutput(const QString &out, const QByteArray &bytes)
 {
     if (out.isEmpty()) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return std::fflush(stdout) == 0;
+        errno = 0;
+        if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) && std::fflush(stdout) == 0)
+            return true;
+        const int error = errno != 0 ? errno : EIO;
+        printError(QStringLiteral("cannot write to standard output: ") + QString::fromLocal8Bit(std::strerror(error)));
+        return false;
     }
-    if (auto error = dd::designfile::writeFileAtomically(out, bytes)) {
+    if (auto error = dd::fileio::writeFileAtomically(out, bytes)) {
         printError(*error);
         return false;
     }
@@ -71,12 +76,11 @@ bool writeOutput(const QString &out, const QByteArray &bytes)
 
 std::optional<QByteArray> readInput(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    return file.readAll();
+    QString error;
+    auto bytes = dd::fileio::readWholeFile(path, dd::designfile::kDesignFileLimit, &error);
+    if (!bytes)
+        printError(error);
+    return bytes;
 }
 
 } // namespace dlgc

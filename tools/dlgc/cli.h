@@ -23,8 +23,10 @@ std::optional<Arguments> parseArguments(const QStringList &args, const QStringLi
 
 void printError(const QString &message);
 void printWarning(const QString &message);
-// Writes to OUT through a temporary file, or to standard output when OUT is empty.
+// Writes to OUT through a temporary file, or to standard output when OUT is empty; a failure
+// is printed and gives false.
 bool writeOutput(const QString &out, const QByteArray &bytes);
+// The bytes of a DESIGN or TEXT argument, up to the size limit of design files.
 std::optional<QByteArray> readInput(const QString &path);
 
 int generate(const Arguments &args);

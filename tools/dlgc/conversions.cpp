@@ -28,7 +28,7 @@ int fromText(const Arguments &args)
     const auto bytes = readInput(path);
     if (!bytes)
         return BadInput;
-    const auto tree = dd::stream::readTextForm(dd::fromWindows1252(*bytes));
+    const auto tree = dd::stream::readTextForm(dd::designfile::textFormText(*bytes));
     if (!tree.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, tree.error.message));
         return BadInput;

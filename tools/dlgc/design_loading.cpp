@@ -52,15 +52,13 @@ std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<Langua
     const bool oohgRoot = tree.value->className.compare(QLatin1String("THWindow"), Qt::CaseInsensitive) == 0;
     const Language language = forced.value_or(oohgRoot ? Language::Oohg : Language::Advpl);
     // The root keeps the class of the language, whatever class the file names.
-    if (language == Language::Oohg) {
-        LoadedDesign design{language, std::make_unique<dd::THWindow>()};
-        design.root->setMessageSink(&warningPrinter());
-        dd::designfile::readDesign(*design.root, *tree.value, dd::oohgClasses());
-        return design;
-    }
-    LoadedDesign design{language, std::make_unique<dd::TTMSDialog>()};
+    LoadedDesign design{language, language == Language::Oohg ? std::unique_ptr<dd::DesignRoot>(std::make_unique<dd::THWindow>())
+                                                             : std::make_unique<dd::TTMSDialog>()};
     design.root->setMessageSink(&warningPrinter());
-    dd::designfile::readDesign(*design.root, *tree.value, dd::advplClasses());
+    const auto skipped = dd::designfile::readDesign(*design.root, *tree.value,
+                                                    language == Language::Oohg ? dd::oohgClasses() : dd::advplClasses());
+    if (!skipped.isEmpty())
+        printWarning(QStringLiteral("%1: %2").arg(path, skipped.summary()));
     return design;
 }
 
