@@ -176,11 +176,11 @@ void TestTreeDesigns::valueFittingNeitherLayoutIsReported()
     const auto skipped = designfile::readDesign(dialog, designWithTree("TTMSDialog", "TTDbTree", damaged), advplClasses());
     QCOMPARE(skipped.properties().size(), 1);
     const designfile::SkippedProperty &left = skipped.properties().first();
-    QCOMPARE(left.className, u"TTDbTree"_s);
-    QCOMPARE(left.objectName, u"oTree1"_s);
-    QCOMPARE(left.propertyName, u"Items.Data"_s);
-    QVERIFY2(left.reason.startsWith(u"at byte 4, node size 30"_s), qPrintable(left.reason));
-    QVERIFY2(skipped.summary().contains(u"oTree1.Items.Data"_s), qPrintable(skipped.summary()));
+    QCOMPARE(left.className, QStringLiteral("TTDbTree"));
+    QCOMPARE(left.objectName, QStringLiteral("oTree1"));
+    QCOMPARE(left.propertyName, QStringLiteral("Items.Data"));
+    QVERIFY2(left.reason.startsWith(QStringLiteral("at byte 4, node size 30")), qPrintable(left.reason));
+    QVERIFY2(skipped.summary().contains(QStringLiteral("oTree1.Items.Data")), qPrintable(skipped.summary()));
     const auto *tree = qobject_cast<TTDbTree *>(dialog.findComponent(u"oTree1"));
     QVERIFY(tree);
     QVERIFY(tree->nodes().isEmpty());
