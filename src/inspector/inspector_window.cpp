@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/session.h"
@@ -71,6 +72,8 @@ InspectorWindow::InspectorWindow(const Session &session, MessageBoxes &messages,
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_hint);
 
+    // The value column takes what the names leave; no sideways scrolling in a narrow window.
+    m_grid->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setSource(m_rows);
     connect(m_grid, &PropertyGrid::hintChanged, m_hint, &QPlainTextEdit::setPlainText);
     connect(m_rows, &PropertyRowSource::rowsChanged, m_combo, &ComponentCombo::updateInspectedEntry);

@@ -3,6 +3,7 @@
 // and the editors behind the "..." button.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QUndoStack>
@@ -11,10 +12,13 @@
 #include "app/surface/design_snapshot.h"
 #include "app/surface/design_window.h"
 #include "inspector/component_combo.h"
+#include "inspector/functions_list_dialog.h"
 #include "inspector/inspected_rows.h"
 #include "inspector/string_list_editor.h"
 #include "inspector_fixture.h"
 #include "modal_answers.h"
+#include "model/dialog.h"
+#include "model/variables.h"
 
 using namespace inspector_test;
 
@@ -39,6 +43,8 @@ private Q_SLOTS:
     void refusalKeepsOldValue();
     void followsSurfaceDrag();
     void editorsWriteTheirResult();
+    void codeBlockFromFunctionsList_data();
+    void codeBlockFromFunctionsList();
 };
 
 void TestInspectorWindow::windowParts()
@@ -332,6 +338,46 @@ void TestInspectorWindow::editorsWriteTheirResult()
     f.window.rows()->openEditor({int(f.row(QStringLiteral("ExecBefore")).row())});
     QVERIFY(cancel->shown());
     QCOMPARE(f.surface().undoStack()->count(), steps + 1);
+}
+
+void TestInspectorWindow::codeBlockFromFunctionsList_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("user function") << QStringLiteral("bValid") << QStringLiteral("Valida") << QStringLiteral("{||U_Valida}");
+    QTest::newRow("static function") << QStringLiteral("bWhen") << QStringLiteral("Monta") << QStringLiteral("{||Monta}");
+}
+
+// On the Events tab a code block's "..." opens the functions list; the choice is one undo step.
+void TestInspectorWindow::codeBlockFromFunctionsList()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, stored);
+    InspectorFixture f;
+    auto *functions = qobject_cast<TTFunctions *>(f.place(QStringLiteral("TTFunctions")));
+    TFunction *valida = functions->addFunction();
+    valida->setCName(QStringLiteral("Valida"));
+    valida->setTFunction(TFuncType::User);
+    functions->addFunction()->setCName(QStringLiteral("Monta"));
+    qobject_cast<TTMSDialog *>(&f.root())->setOFunctions(functions);
+    Component *get = f.place(QStringLiteral("TTGet"));
+    f.surface().select(get);
+    f.window.tabs()->setCurrentIndex(1);
+    const int steps = f.surface().undoStack()->count();
+    auto answer = ModalAnswer::next<FunctionsListDialog>([&entry](FunctionsListDialog *shown) {
+        const QList<QListWidgetItem *> found = shown->list()->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        shown->list()->setCurrentItem(found.first());
+        shown->accept();
+    });
+    f.window.rows()->openEditor({int(f.row(row).row())});
+    QVERIFY(answer->shown());
+    QCOMPARE(get->property(row.toLatin1().constData()).toString(), stored);
+    QCOMPARE(f.surface().undoStack()->count(), steps + 1);
+    f.settle();
+    QCOMPARE(f.value(row), stored);
 }
 
 QTEST_MAIN(TestInspectorWindow)
