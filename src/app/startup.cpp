@@ -10,10 +10,11 @@
 #include "app/design_host.h"
 #include "app/language_choice.h"
 #include "app/main_window.h"
-#include "app/quiet_inspector.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
 #include "dictionary/dictionary_field_lines.h"
+#include "inspector/inspector_window.h"
+#include "inspector/value_dialogs.h"
 #include "model/design_root.h"
 #include "model/field_lines.h"
 #include "source/source_window.h"
@@ -62,15 +63,17 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
         return 0;
 
     Session session(*language);
-    QuietInspector inspector;
     QtFileDialogs dialogs(nullptr);
     QtMessageBoxes messages(nullptr);
+    QtValueDialogs values(nullptr);
+    InspectorWindow inspector(session, messages, values, dialogs);
     // The handlers installed below point into this run; none may outlive it.
     const RunScope scope{app};
     // The data-bound controls preview their tables' fields from the imported dictionary.
     dictionary::installDictionaryFieldLines(
         [&messages](const QString &message) { messages.information(QString(), message); });
     MainWindow main(session, inspector, dialogs, messages);
+    inspector.setSurfaceLookup([&main] { return main.host().surface(); });
     CriticalErrorHandler errors(
         messages, [&main]() -> const DesignRoot * { return main.host().root(); },
         [&main, &session] {
@@ -83,6 +86,10 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     QObject::connect(&main, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
 
     main.show();
+    // Below the main window, at its left edge.
+    inspector.move(2, main.frameGeometry().height() + 2);
+    inspector.resize(225, inspector.height());
+    inspector.show();
     main.host().newDesign();
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());

@@ -57,6 +57,7 @@ struct InspectorRow {
     ButtonType button = ButtonType::None;
     bool readOnly = false;
     bool externalEditor = false;
+    bool isDefault = true; // the value a new component of the class has
     QStringList valueList; // the drop-down's entries
     QString hint;
     RowOwner owner;

@@ -1,15 +1,15 @@
 #pragma once
-// The shell of one run with scripted answers: main window, quiet inspector, first design.
+// The shell of one run with scripted answers: main window, recording inspector, first design.
 #include <QCoreApplication>
 #include <QEvent>
 
 #include "app/design_host.h"
 #include "app/main_window.h"
-#include "app/quiet_inspector.h"
 #include "app/session.h"
 #include "app/surface/design_surface.h"
 #include "model/class_registry.h"
 #include "model/design_root.h"
+#include "recording_inspector.h"
 #include "scripted_prompts.h"
 
 namespace dd::gui::test {
@@ -35,7 +35,7 @@ struct Shell {
     static void finishEvent() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     Session session;
-    QuietInspector inspector;
+    RecordingInspector inspector;
     ScriptedFileDialogs dialogs;
     ScriptedMessageBoxes messages;
     MainWindow main;

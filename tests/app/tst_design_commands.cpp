@@ -214,7 +214,7 @@ void DesignCommandsTest::selectAllTakesEveryControl()
     const QList<Component *> selected = shell.surface().selection();
     QCOMPARE(QSet<Component *>(selected.cbegin(), selected.cend()), (QSet<Component *>{label, panel, get}));
     QCOMPARE(selected.size(), 3);
-    QCOMPARE(shell.inspector.comboText(), QStringLiteral("3 Items selected"));
+    QCOMPARE(shell.inspector.comboText, QStringLiteral("3 Items selected"));
     QVERIFY(shell.main.button("sbtDelete")->isEnabled());
 
     // The popup menu's entry runs the same command.

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "../recording_inspector.h"
 #include "app/session.h"
 #include "app/surface/design_snapshot.h"
 #include "app/surface/design_surface.h"
@@ -19,27 +20,6 @@
 #include "model/oohg/window.h"
 
 namespace dd::gui::test {
-
-class RecordingInspector : public InspectorLink {
-public:
-    void setRoot(DesignRoot *root) override { this->root = root; }
-    void inspect(const QList<Component *> &list, const QString &text) override
-    {
-        objects = list;
-        comboText = text;
-    }
-    Component *inspectedComponent() const override { return objects.size() == 1 ? objects.first() : nullptr; }
-    void refresh() override { ++refreshes; }
-    void showEventRow(const QString &property) override { eventRows.append(property); }
-    void showWindow() override { ++windowShown; }
-
-    DesignRoot *root = nullptr;
-    QList<Component *> objects;
-    QString comboText;
-    QStringList eventRows;
-    int refreshes = 0;
-    int windowShown = 0;
-};
 
 struct SurfaceFixture {
     explicit SurfaceFixture(ScriptLanguage language = ScriptLanguage::Advpl) : session(language)
