@@ -7,10 +7,13 @@
 #include "../app/scripted_prompts.h"
 #include "../app/surface/surface_fixture.h"
 #include "inspector/collection_editor.h"
+#include "inspector/functions_list_dialog.h"
 #include "inspector/item_row_source.h"
 #include "modal_answers.h"
 #include "model/enchoice_bar.h"
 #include "model/variables.h"
+
+#include <QListWidgetItem>
 
 using namespace dd;
 using namespace dd::gui;
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void editsRenumberTheList();
     void dropMovesTheCollection();
     void gridShowsWhatTheSelectionShares();
+    void codeBlockRowChoosesAFunction_data();
+    void codeBlockRowChoosesAFunction();
     void sessionIsOneUndoStep();
 };
 
@@ -215,6 +220,52 @@ void TestCollectionEditor::gridShowsWhatTheSelectionShares()
     for (const CollectionItem *item : vars->vars()->items())
         QCOMPARE(static_cast<const TVar *>(item)->varType(), TVarType::Public);
     QCOMPARE(valueOf("VarType"), QStringLiteral("Public"));
+}
+
+void TestCollectionEditor::codeBlockRowChoosesAFunction_data()
+{
+    QTest::addColumn<bool>("oohg");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("user function") << false << "Valida" << "{||U_Valida}";
+    QTest::newRow("cancelled") << false << "" << "{||Antes()}";
+    // Code blocks are only typed in OOHG designs.
+    QTest::newRow("OOHG") << true << "" << "{||Antes()}";
+}
+
+void TestCollectionEditor::codeBlockRowChoosesAFunction()
+{
+    QFETCH(bool, oohg);
+    QFETCH(QString, entry);
+    QFETCH(QString, stored);
+    ButtonsDesign design(1);
+    auto *functions = new TTFunctions(&design.root);
+    design.root.adopt(functions);
+    TFunction *valida = functions->addFunction();
+    valida->setCName(QStringLiteral("Valida"));
+    valida->setTFunction(TFuncType::User);
+    design.root.setOFunctions(functions);
+    TaButton *button = static_cast<TaButton *>(design.bar->aButtons()->at(0));
+    button->writeProperty("bBlock", QStringLiteral("{||Antes()}"));
+    CollectionEditor editor(*design.bar->aButtons(), 20, *design.bar,
+                            oohg ? inspector::Language::Oohg : inspector::Language::Advpl, design.messages);
+    const QList<PropertyRow> rows = editor.rowSource()->rows();
+    int block = -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].name == QLatin1String("bBlock"))
+            block = i;
+    QCOMPARE(rows.value(block).button, RowButton::Dialog);
+
+    auto modal = ModalAnswer::next<FunctionsListDialog>([&entry](FunctionsListDialog *shown) {
+        const QList<QListWidgetItem *> found = shown->list()->findItems(entry, Qt::MatchExactly);
+        if (found.isEmpty())
+            return; // cancelled
+        shown->list()->setCurrentItem(found.first());
+        shown->accept();
+    });
+    editor.rowSource()->openEditor({block});
+    QCOMPARE(modal->shown(), !oohg);
+    QCOMPARE(button->bBlock(), stored);
 }
 
 void TestCollectionEditor::sessionIsOneUndoStep()
