@@ -1,5 +1,7 @@
 // The menu editor: new items and their names, the caption shown in the tree, the two grid
 // tabs, and OK (one undo step) against Cancel (nothing changed).
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -9,8 +11,13 @@
 #include "../app/surface/surface_fixture.h"
 #include "inspector/item_row_source.h"
 #include "inspector/menu_editor.h"
+#include "inspector/property_grid.h"
+#include "inspector/property_grid_model.h"
 #include "modal_answers.h"
+#include "inspector/functions_list_dialog.h"
+#include "model/dialog.h"
 #include "model/popup_menu.h"
+#include "model/variables.h"
 
 using namespace dd;
 using namespace dd::gui;
@@ -75,6 +82,7 @@ private Q_SLOTS:
     void newItemsAreNumbered();
     void captionIsTheNodeText();
     void tabsSplitTheRows();
+    void actionPicksAFunction();
     void okReplacesTheItems_data();
     void okReplacesTheItems();
 };
@@ -124,11 +132,26 @@ void TestMenuEditor::captionIsTheNodeText()
     TTPopupMenu menu(nullptr);
     test::ScriptedMessageBoxes messages;
     MenuEditor editor(*menu.items(), menu, inspector::Language::Advpl, messages);
+    editor.show();
     editor.newItemButton()->click();
     ItemRowSource *source = editor.propertiesSource();
     QCOMPARE(source->rows().value(rowIndex(source, "Caption")).value, QStringLiteral("NewItem1"));
-    QCOMPARE(source->apply({rowIndex(source, "Caption")}, QStringLiteral("&Gravar")), QString());
-    QCOMPARE(editor.tree()->topLevelItem(0)->text(0), QStringLiteral("&Gravar"));
+
+    // Typed into the grid as the user does.
+    QTreeView *view = editor.propertiesGrid()->view();
+    const QModelIndex value = view->model()->index(rowIndex(source, "Caption"), PropertyGridModel::ValueColumn);
+    view->setCurrentIndex(value);
+    if (!view->indexWidget(value))
+        view->edit(value);
+    QWidget *typing = view->indexWidget(value);
+    QVERIFY(typing);
+    auto *line = qobject_cast<QLineEdit *>(typing) ? qobject_cast<QLineEdit *>(typing) : typing->findChild<QLineEdit *>();
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("&Gravar"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QTRY_COMPARE(editor.tree()->topLevelItem(0)->text(0), QStringLiteral("&Gravar"));
+    QCOMPARE(editor.editedItems().subItems().at(0)->caption(), QStringLiteral("&Gravar"));
 }
 
 void TestMenuEditor::tabsSplitTheRows()
@@ -151,6 +174,30 @@ void TestMenuEditor::tabsSplitTheRows()
     // The block is written to the item's Hint.
     QCOMPARE(editor.eventsSource()->apply({0}, QStringLiteral("{||Gravar()}")), QString());
     QCOMPARE(editor.editedItems().subItems().at(1)->hint(), QStringLiteral("{||Gravar()}"));
+}
+
+void TestMenuEditor::actionPicksAFunction()
+{
+    TTMSDialog root;
+    auto *menu = new TTPopupMenu(&root);
+    root.adopt(menu);
+    auto *functions = new TTFunctions(&root);
+    root.adopt(functions);
+    functions->addFunction()->setCName(QStringLiteral("Gravar"));
+    root.setOFunctions(functions);
+    fillMenu(*menu->items());
+    test::ScriptedMessageBoxes messages;
+    MenuEditor editor(*menu->items(), *menu, inspector::Language::Advpl, messages);
+    editor.tree()->setCurrentItem(editor.tree()->topLevelItem(1));
+
+    auto modal = ModalAnswer::next<FunctionsListDialog>([](FunctionsListDialog *shown) {
+        shown->list()->setCurrentRow(0);
+        shown->accept();
+    });
+    editor.eventsSource()->openEditor({0});
+    QVERIFY(modal->shown());
+    QCOMPARE(editor.editedItems().subItems().at(1)->hint(), QStringLiteral("{||Gravar}"));
+    QCOMPARE(menu->items()->subItems().at(1)->hint(), QStringLiteral("{||oDlg1:End()}"));
 }
 
 void TestMenuEditor::okReplacesTheItems_data()
