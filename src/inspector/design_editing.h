@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace dd {
 class Component;
 }
@@ -22,6 +24,16 @@ public:
     // when every component took the value.
     virtual QString setProperty(const QList<Component *> &components, const QByteArray &property,
                                 const QVariant &value) = 0;
+
+    // Runs `change`, which edits the design's objects in place (an editor working on a
+    // collection or a menu), and records all it changed as one undo step named `text`.
+    // Returns whether the design changed; without an undo history it can only assume so.
+    virtual bool recordChange(const QString &text, const std::function<void()> &change)
+    {
+        Q_UNUSED(text);
+        change();
+        return true;
+    }
 };
 
 } // namespace dd::gui

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "inspector_rules/item_rows.h"
 #include "inspector_rules/value_text.h"
 #include "model/design_root.h"
 #include "model/values.h"
@@ -76,12 +77,14 @@ std::optional<qint32> colorValue(const QString &typed)
     return ok ? std::optional<qint32>(value) : std::nullopt;
 }
 
-Converted referenceValue(const Component &component, const QMetaProperty &p, const QString &typed)
+// `component` is the object owning the property when it is a component of the design, else
+// null: only the design's components can name other components.
+Converted referenceValue(const Component *component, const QMetaProperty &p, const QString &typed)
 {
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return {QVariant(p.metaType(), nullptr), {}};
-    Component *target = component.root() ? component.root()->findComponent(name) : nullptr;
+    Component *target = component && component->root() ? component->root()->findComponent(name) : nullptr;
     const QMetaObject *wanted = p.metaType().metaObject();
     if (!target || !wanted || !target->metaObject()->inherits(wanted))
         return refused(invalidValue());
@@ -99,7 +102,7 @@ QStringList typedLines(QString text)
 }
 
 // The value of `text` for a property of `kind`, written "as typed".
-Converted convert(const Component &component, ValueKind kind, const QMetaProperty &p, const QString &text,
+Converted convert(const Component *component, ValueKind kind, const QMetaProperty &p, const QString &text,
                   const QString &rowName)
 {
     switch (kind) {
@@ -201,7 +204,7 @@ QString setMember(Component &component, const QMetaProperty &holder, const Inspe
         p.writeOnGadget(held.data(), ordinalValue(p.metaType(), on ? bits | *element : bits & ~*element));
         return write(component, row.path.constFirst(), held);
     }
-    const Converted converted = convert(component, valueKind(p), p, text, row.name);
+    const Converted converted = convert(&component, valueKind(p), p, text, row.name);
     if (!converted.refusal.isEmpty())
         return converted.refusal;
     if (!p.writeOnGadget(held.data(), converted.value))
@@ -224,13 +227,27 @@ QString setTypedValue(Component &component, const InspectorRow &row, const QStri
     const QMetaProperty p = component.metaObject()->property(index);
     if (row.path.size() > 1)
         return setMember(component, p, row, text, write);
-    Converted converted = convert(component, row.kind, p, text, row.name);
+    Converted converted = convert(&component, row.kind, p, text, row.name);
     if (!converted.refusal.isEmpty())
         return converted.refusal;
     // The grid counts list positions from 1.
     if (top == "ItemIndex")
         converted.value = converted.value.toInt() - 1;
     return write(component, top, converted.value);
+}
+
+QString setTypedItemValue(PublishedObject &item, const InspectorRow &row, const QString &text)
+{
+    if (row.readOnly)
+        return QStringLiteral("%1 is edited in its editor, not typed.").arg(row.name);
+    const QByteArray &name = row.property();
+    const int index = item.metaObject()->indexOfProperty(name.constData());
+    if (index < 0)
+        return invalidValue();
+    const Converted converted = convert(nullptr, row.kind, item.metaObject()->property(index), text, row.name);
+    if (!converted.refusal.isEmpty())
+        return converted.refusal;
+    return item.writeProperty(name.constData(), converted.value);
 }
 
 } // namespace dd::inspector

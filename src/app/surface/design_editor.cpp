@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/surface/design_snapshot.h"
 #include "app/surface/surface_commands.h"
 #include "model/component.h"
 
@@ -25,6 +26,18 @@ QString DesignEditor::setProperty(const QList<Component *> &components, const QB
     m_undo.push(step.release());
     m_target.designChanged();
     return {};
+}
+
+bool DesignEditor::recordChange(const QString &text, const std::function<void()> &change)
+{
+    DesignSnapshot before = captureDesign(m_target.designRoot(), m_target.selectedNames());
+    change();
+    DesignSnapshot after = captureDesign(m_target.designRoot(), m_target.selectedNames());
+    if (after.text == before.text && after.componentOrder == before.componentOrder)
+        return false;
+    m_undo.push(new SnapshotCommand(m_target, text, std::move(before), std::move(after)));
+    m_target.designChanged();
+    return true;
 }
 
 } // namespace dd::gui

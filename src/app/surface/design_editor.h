@@ -15,6 +15,7 @@ public:
 
     QString setProperty(const QList<Component *> &components, const QByteArray &property,
                         const QVariant &value) override;
+    bool recordChange(const QString &text, const std::function<void()> &change) override;
 
 private:
     CommandTarget &m_target;

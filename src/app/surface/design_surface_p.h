@@ -28,7 +28,7 @@ public:
 
     // Selection and inspector.
     QList<Component *> selected() const;
-    QStringList selectedNames() const;
+    QStringList selectedNames() const override;
     void setSelection(const QList<Component *> &components);
     void selectionChanged();
     void refreshInspectorSelection();

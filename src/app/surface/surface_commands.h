@@ -20,6 +20,8 @@ class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
     virtual DesignRoot &designRoot() = 0;
+    // Names of the selected components, kept with a snapshot.
+    virtual QStringList selectedNames() const = 0;
     virtual void restoreSnapshot(const DesignSnapshot &snapshot) = 0;
     virtual void selectNames(const QStringList &names) = 0;
     // After every edit, undo or redo: an undo is a change of the design too.
