@@ -3,8 +3,11 @@
 #include <QUndoStack>
 
 #include "app/user_prompts.h"
+#include "inspector/collection_editor.h"
 #include "inspector/design_editing.h"
+#include "inspector/menu_editor.h"
 #include "inspector/row_editors.h"
+#include "inspector/tree_editor.h"
 #include "inspector_rules/common_rows.h"
 #include "inspector_rules/default_rows.h"
 #include "inspector_rules/hint_table.h"
@@ -206,6 +209,8 @@ void InspectedRows::openEditor(const RowPath &path)
     const InspectorRow *own = inspector::rowAtPath(firstRows, rowPath);
     if (!own)
         return;
+    if (openListEditor(*targets.constFirst(), *own))
+        return;
     const std::optional<RowEdit> chosen = m_editors.open(*targets.constFirst(), *own, m_tab);
     if (!chosen)
         return;
@@ -221,6 +226,35 @@ void InspectedRows::openEditor(const RowPath &path)
     }
     if (!refusal.isEmpty())
         m_messages.error(QString(), refusal);
+}
+
+// Collections, menu items and tree nodes have editors of their own, which write through the
+// design's edit path themselves (a confirmed session is one undo step).
+bool InspectedRows::openListEditor(Component &component, const InspectorRow &row)
+{
+    using ListEditor = bool (*)(QWidget *, Component &, const QByteArray &, DesignEditing &, inspector::Language,
+                                MessageBoxes *);
+    ListEditor editor = nullptr;
+    switch (row.kind) {
+    case inspector::ValueKind::Collection:
+        editor = editCollection;
+        break;
+    case inspector::ValueKind::MenuItems:
+        editor = editMenuItems;
+        break;
+    case inspector::ValueKind::TreeNodes:
+        editor = editTreeNodes;
+        break;
+    default:
+        return false;
+    }
+    if (row.path.size() != 1)
+        return false;
+    const EditTarget target = m_target ? m_target() : EditTarget();
+    if (target.editing)
+        editor(qobject_cast<QWidget *>(parent()), component, row.path.constFirst(), *target.editing, m_language,
+               &m_messages);
+    return true;
 }
 
 // Every component's writes are worked out first, so a value one of them refuses writes

@@ -63,6 +63,7 @@ private:
     const inspector::InspectorRow *shownRow(const RowPath &path) const;
     QList<inspector::InspectorRow> ownRows(const Component &component) const;
     QString edit(const QList<QByteArray> &path, const EditOfOne &editOne);
+    bool openListEditor(Component &component, const inspector::InspectorRow &row);
 
     inspector::Language m_language;
     inspector::Tab m_tab = inspector::Tab::Properties;

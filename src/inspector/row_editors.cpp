@@ -67,15 +67,6 @@ std::optional<RowEdit> RowEditors::open(Component &component, const InspectorRow
         return color(component, row);
     case ValueKind::Font:
         return font(component, row);
-    case ValueKind::Collection:
-        // Collection editor: wired where it lands.
-        return std::nullopt;
-    case ValueKind::MenuItems:
-        // Menu editor: wired where it lands.
-        return std::nullopt;
-    case ValueKind::TreeNodes:
-        // Tree editor: wired where it lands.
-        return std::nullopt;
     default:
         return std::nullopt;
     }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "gen_oohg/window.h"
+#include "model/oohg/window.h"
 #include "inspector_rules/inspector_rows.h"
 #include "model/class_registry.h"
 #include "model/design_root.h"
