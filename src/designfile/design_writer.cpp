@@ -63,20 +63,36 @@ std::optional<Value> Writer::encodeCollection(const ItemCollection *collection)
     return Value::collection(items);
 }
 
+// The number a boolean or integer holds, read straight from the variant: going through the
+// meta-type conversions costs more than writing the value.
+qint64 numberOf(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return *static_cast<const bool *>(value.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qint64 *>(value.constData());
+    default:
+        return value.toLongLong();
+    }
+}
+
 // The stream's form of one value, or nothing when the value is not written.
 std::optional<Value> Writer::encode(const StoredProperty &stored, const QVariant &value)
 {
     const QMetaProperty &p = stored.property;
-    const bool isDefault = stored.hasDeclaredDefault && stored.declaredDefault == value.toLongLong();
+    const bool isDefault = stored.hasDeclaredDefault && stored.declaredDefault == numberOf(value);
     switch (stored.kind) {
     case PropertyKind::Boolean:
         if (isDefault)
             return std::nullopt;
-        return Value::boolean(value.toBool());
+        return Value::boolean(numberOf(value) != 0);
     case PropertyKind::Integer:
         if (isDefault)
             return std::nullopt;
-        return Value::integer(value.toLongLong());
+        return Value::integer(numberOf(value));
     case PropertyKind::Enumeration: {
         if (isDefault)
             return std::nullopt;
@@ -98,10 +114,12 @@ std::optional<Value> Writer::encode(const StoredProperty &stored, const QVariant
         if (value.toDouble() == 0.0)
             return std::nullopt;
         return Value::extended(value.toDouble());
-    case PropertyKind::Text:
-        if (value.toString().isEmpty())
+    case PropertyKind::Text: {
+        QString text = value.toString();
+        if (text.isEmpty())
             return std::nullopt;
-        return Value::text(value.toString());
+        return Value::text(text);
+    }
     case PropertyKind::Color: {
         const qint32 v = value.value<dd::Color>().value;
         if (auto name = colorIdentifier(v))
