@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "designfile/property_kinds.h"
+#include "designfile/stored_property_table.h"
 #include "designfile/tree_node_data.h"
 #include "model/class_name.h"
 #include "model/collection.h"
@@ -21,17 +22,14 @@ using stream::ObjectNode;
 using stream::Property;
 using stream::Value;
 
-// The stored name of a property ("Left", or "Font.Name" under the held object `holder`), made
-// once per name: a large design writes the same few names millions of times. The texts of the
-// class descriptions stay where they are for the whole run, so their addresses are the keys.
-const QString &storedName(const char *holder, const char *name)
+// An enumeration's key as text, made once per key: a large design writes the same few keys many
+// times. The keys stay where they are for the whole run, so their addresses are the keys here.
+const QString &keyText(const char *key)
 {
-    thread_local QHash<std::pair<const char *, const char *>, QString> names;
-    auto it = names.find({holder, name});
-    if (it == names.end()) {
-        const QString own = QString::fromLatin1(name);
-        it = names.insert({holder, name}, holder ? QString::fromLatin1(holder) + QLatin1Char('.') + own : own);
-    }
+    thread_local QHash<const char *, QString> texts;
+    auto it = texts.find(key);
+    if (it == texts.end())
+        it = texts.insert(key, QString::fromLatin1(key));
     return *it;
 }
 
@@ -45,8 +43,7 @@ public:
 private:
     void appendProperties(QList<Property> &out, const char *holder, const QMetaObject *meta, const void *gadget,
                           const QObject *object, const Component *owner);
-    std::optional<Value> encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
-                                const QVariant &declaredDefault);
+    std::optional<Value> encode(const StoredProperty &stored, const QVariant &value);
     std::optional<Value> encodeCollection(const ItemCollection *collection);
     void appendTreeData(QList<Property> &out, const QString &name, const QList<TreeNode> &nodes, const QObject *object);
     QList<ObjectNode> menuItemRecords(const TMenuItem &parent);
@@ -61,32 +58,48 @@ std::optional<Value> Writer::encodeCollection(const ItemCollection *collection)
     for (const dd::CollectionItem *item : collection->items()) {
         CollectionItem entry;
         appendProperties(entry.properties, nullptr, item->metaObject(), nullptr, item, nullptr);
-        items.append(entry);
+        items.append(std::move(entry));
     }
     return Value::collection(items);
 }
 
-// The stream's form of one value, or nothing when the value is not written.
-std::optional<Value> Writer::encode(PropertyKind kind, const QMetaProperty &p, const QVariant &value,
-                                    const QVariant &declaredDefault)
+// The number a boolean or integer holds, read straight from the variant: going through the
+// meta-type conversions costs more than writing the value.
+qint64 numberOf(const QVariant &value)
 {
-    const bool isDefault = declaredDefault.isValid() && declaredDefault.toLongLong() == value.toLongLong();
-    switch (kind) {
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return *static_cast<const bool *>(value.constData());
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qint64 *>(value.constData());
+    default:
+        return value.toLongLong();
+    }
+}
+
+// The stream's form of one value, or nothing when the value is not written.
+std::optional<Value> Writer::encode(const StoredProperty &stored, const QVariant &value)
+{
+    const QMetaProperty &p = stored.property;
+    const bool isDefault = stored.hasDeclaredDefault && stored.declaredDefault == numberOf(value);
+    switch (stored.kind) {
     case PropertyKind::Boolean:
         if (isDefault)
             return std::nullopt;
-        return Value::boolean(value.toBool());
+        return Value::boolean(numberOf(value) != 0);
     case PropertyKind::Integer:
         if (isDefault)
             return std::nullopt;
-        return Value::integer(value.toLongLong());
+        return Value::integer(numberOf(value));
     case PropertyKind::Enumeration: {
         if (isDefault)
             return std::nullopt;
         const char *key = p.enumerator().valueToKey(value.toInt());
         if (!key)
             return Value::integer(value.toInt());
-        return Value::identifier(storedName(nullptr, key));
+        return Value::identifier(keyText(key));
     }
     case PropertyKind::Set: {
         const QMetaEnum e = p.enumerator();
@@ -94,17 +107,19 @@ std::optional<Value> Writer::encode(PropertyKind kind, const QMetaProperty &p, c
         QStringList names;
         for (int i = 0; i < e.keyCount(); ++i)
             if (e.value(i) != 0 && (bits & e.value(i)) == e.value(i))
-                names.append(QString::fromLatin1(e.key(i)));
+                names.append(keyText(e.key(i)));
         return Value::set(names);
     }
     case PropertyKind::Real:
         if (value.toDouble() == 0.0)
             return std::nullopt;
         return Value::extended(value.toDouble());
-    case PropertyKind::Text:
-        if (value.toString().isEmpty())
+    case PropertyKind::Text: {
+        QString text = value.toString();
+        if (text.isEmpty())
             return std::nullopt;
-        return Value::text(value.toString());
+        return Value::text(text);
+    }
     case PropertyKind::Color: {
         const qint32 v = value.value<dd::Color>().value;
         if (auto name = colorIdentifier(v))
@@ -164,33 +179,27 @@ void Writer::appendTreeData(QList<Property> &out, const QString &name, const QLi
 void Writer::appendProperties(QList<Property> &out, const char *holder, const QMetaObject *meta,
                               const void *gadget, const QObject *object, const Component *owner)
 {
-    const int first = gadget ? 0 : 1; // objectName is the record's name, not a property
-    out.reserve(out.size() + meta->propertyCount() - first);
-    for (int i = first; i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        const PropertyKind kind = kindOf(p);
-        const bool heldCollection = kind == PropertyKind::Collection;
-        if (!p.isReadable() || (!p.isWritable() && !heldCollection) || !p.isStored())
-            continue;
+    const std::vector<StoredProperty> &table = storedProperties(meta, holder, owner);
+    out.reserve(out.size() + qsizetype(table.size()));
+    for (const StoredProperty &stored : table) {
+        const QMetaProperty &p = stored.property;
         if (owner && !owner->isStored(p.name()))
             continue;
-        const QString &name = storedName(holder, p.name());
         const QVariant value = gadget ? p.readOnGadget(gadget) : p.read(object);
-        if (kind == PropertyKind::Lines) {
-            appendLines(out, name, value.toStringList());
+        if (stored.kind == PropertyKind::Lines) {
+            appendLines(out, stored.storedName, value.toStringList());
             continue;
         }
-        if (kind == PropertyKind::TreeNodes) {
-            appendTreeData(out, name, value.value<QList<TreeNode>>(), object);
+        if (stored.kind == PropertyKind::TreeNodes) {
+            appendTreeData(out, stored.storedName, value.value<QList<TreeNode>>(), object);
             continue;
         }
-        if (kind == PropertyKind::SubObject) {
+        if (stored.kind == PropertyKind::SubObject) {
             appendProperties(out, p.name(), subObjectMeta(p), value.constData(), nullptr, nullptr);
             continue;
         }
-        const QVariant declared = owner ? owner->declaredDefault(p.name()) : QVariant();
-        if (auto encoded = encode(kind, p, value, declared))
-            out.append({name, *encoded});
+        if (auto encoded = encode(stored, value))
+            out.append({stored.storedName, std::move(*encoded)});
     }
 }
 
@@ -214,7 +223,7 @@ QList<ObjectNode> Writer::menuItemRecords(const TMenuItem &parent)
         node.className = componentClassName(item);
         appendProperties(node.properties, nullptr, item->metaObject(), nullptr, item, nullptr);
         node.children = menuItemRecords(*item);
-        records.append(node);
+        records.append(std::move(node));
     }
     return records;
 }
