@@ -10,6 +10,7 @@
 #endif
 
 using namespace dd::stream;
+using dd::ReadResult;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -53,7 +54,7 @@ void binaryToText(benchmark::State &state)
 {
     const QByteArray file = *writeDesignFile(labelDialog(int(state.range(0)))).value;
     for (auto _ : state) {
-        const Result<ObjectNode> tree = readDesignFile(file);
+        const ReadResult<ObjectNode> tree = readDesignFile(file);
         QString text = writeTextForm(*tree.value);
         benchmark::DoNotOptimize(text);
     }
@@ -66,7 +67,7 @@ void textToBinary(benchmark::State &state)
 {
     const QString text = writeTextForm(labelDialog(int(state.range(0))));
     for (auto _ : state) {
-        const Result<ObjectNode> tree = readTextForm(text);
+        const ReadResult<ObjectNode> tree = readTextForm(text);
         QByteArray file = *writeDesignFile(*tree.value).value;
         benchmark::DoNotOptimize(file);
     }

@@ -9,7 +9,7 @@ namespace dd::gui {
 
 QList<CommandButtonEntry> commandButtons(const Session &session)
 {
-    const bool advpl = session.isAdvpl();
+    const LanguageFacts &language = session.facts();
     return {
         {"sbtOpen", 0, 0, QStringLiteral("Load from file"), true, "CMD_OPEN"},
         {"sbtCut", 28, 0, QStringLiteral("Cut"), false, "CMD_CUT"},
@@ -20,9 +20,9 @@ QList<CommandButtonEntry> commandButtons(const Session &session)
         {"sbtTabOrder", 168, 0, QStringLiteral("Tab order"), true, "CMD_TABORDER"},
         {"SpeedButton3", 196, 0, QStringLiteral("Script"), true, "CMD_SCRIPT"},
         {"SpeedButton2", 224, 0, QStringLiteral("Preview"), true, "CMD_PREVIEW"},
-        {"btnNewForm", 0, 28, advpl ? QStringLiteral("New Dialog ADVPL") : QStringLiteral("New Window OOHG"), true,
+        {"btnNewForm", 0, 28, language.newDesignHint, true,
          "CMD_NEWDIALOG"},
-        {"sbtSave", 28, 28, advpl ? QStringLiteral("Save Dialog to File") : QStringLiteral("Save Window to File"), true,
+        {"sbtSave", 28, 28, language.saveDesignHint, true,
          "CMD_SAVE"},
         {"sbtPaste", 56, 28, QStringLiteral("Paste"), true, "CMD_PASTE"},
         {"sbtDelete", 84, 28, QStringLiteral("Delete (Del)"), false, "CMD_DELETE"},

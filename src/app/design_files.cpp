@@ -31,7 +31,7 @@ DesignFiles::DesignFiles(Session &session, DesignHost &host, InspectorLink &insp
 
 QString DesignFiles::saveQuestion() const
 {
-    return m_session.isAdvpl() ? QStringLiteral("Save current MSDialog ?") : QStringLiteral("Save current HWindow ?");
+    return m_session.facts().saveQuestion;
 }
 
 QString DesignFiles::designFilter() const
@@ -90,7 +90,7 @@ bool DesignFiles::saveForm(bool ask)
         saved = QFile::exists(target) ? backUpAndWrite(current, target) : write(target);
     } else {
         const QString chosen = m_dialogs.saveFileName(
-            {m_session.isAdvpl() ? QStringLiteral("Save MsDialog") : QStringLiteral("Save HWindow"), designFilter(), e,
+            {m_session.facts().saveDialogTitle, designFilter(), e,
              m_host.root()->name()});
         if (chosen.isEmpty())
             return false;
@@ -111,7 +111,7 @@ void DesignFiles::open()
     if (!saveForm(true))
         return;
     const QString chosen = m_dialogs.openFileName(
-        {m_session.isAdvpl() ? QStringLiteral("Open MsDialog") : QStringLiteral("Open HWindow"), designFilter(),
+        {m_session.facts().openDialogTitle, designFilter(),
          m_session.designExtension(), QString()});
     if (!chosen.isEmpty())
         openFile(chosen);
@@ -123,9 +123,7 @@ void DesignFiles::openFile(const QString &chosen)
     // user's design as it was, modified or not.
     const auto tree = designfile::readDesignTree(chosen, designfile::Accept::BinaryOrText);
     if (!tree.ok()) {
-        QString cause = tree.error.message;
-        if (tree.error.offset >= 0)
-            cause += QStringLiteral(" (at byte %1)").arg(tree.error.offset);
+        QString cause = describe(tree.error);
         if (!cause.contains(chosen))
             cause = chosen + QStringLiteral(": ") + cause;
         m_messages.error(QStringLiteral("Error"), cause);

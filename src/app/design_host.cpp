@@ -6,8 +6,7 @@
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
 #include "inspector/inspector_link.h"
-#include "model/dialog.h"
-#include "model/oohg/window.h"
+#include "model/design_root.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -17,13 +16,6 @@ namespace {
 constexpr int kHighestNumber = 32768;
 // The inspector window comes later; its column keeps this height meanwhile.
 constexpr int kInspectorHeight = 480;
-
-std::unique_ptr<DesignRoot> freshRoot(const Session &session)
-{
-    if (session.isAdvpl())
-        return std::make_unique<TTMSDialog>();
-    return std::make_unique<THWindow>();
-}
 
 } // namespace
 
@@ -69,7 +61,7 @@ void DesignHost::newDesign()
     }
     m_roots.removeAll(QPointer<DesignRoot>());
 
-    std::unique_ptr<DesignRoot> root = freshRoot(m_session);
+    std::unique_ptr<DesignRoot> root = m_session.facts().newRoot();
     DesignRoot *fresh = root.get();
     const QString name = freeRootName();
     fresh->setName(name);

@@ -4,19 +4,19 @@
 
 namespace dd::gui {
 
-std::optional<ScriptLanguage> languageFromArguments(const QStringList &arguments)
+std::optional<Language> languageFromArguments(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return std::nullopt;
     const QString first = arguments.constFirst().toUpper();
     if (first == QLatin1String("-LANGUAGE=ADVPL"))
-        return ScriptLanguage::Advpl;
+        return Language::Advpl;
     if (first == QLatin1String("-LANGUAGE=OOHG"))
-        return ScriptLanguage::Oohg;
+        return Language::Oohg;
     return std::nullopt;
 }
 
-std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
+std::optional<Language> chooseLanguage(const QStringList &arguments,
                                              const std::function<std::optional<int>()> &ask)
 {
     if (const auto language = languageFromArguments(arguments))
@@ -24,7 +24,7 @@ std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
     const std::optional<int> chosen = ask();
     if (!chosen)
         return std::nullopt;
-    return *chosen == 1 ? ScriptLanguage::Oohg : ScriptLanguage::Advpl;
+    return *chosen == 1 ? Language::Oohg : Language::Advpl;
 }
 
 std::optional<int> askLanguage()

@@ -11,11 +11,11 @@ namespace dd::gui {
 
 // The language the first argument names ("-LANGUAGE=ADVPL" or "-LANGUAGE=OOHG", any case);
 // none for anything else. Later arguments are not looked at.
-std::optional<ScriptLanguage> languageFromArguments(const QStringList &arguments);
+std::optional<Language> languageFromArguments(const QStringList &arguments);
 
 // The language of the arguments, else the one `ask` returns (null: the user declined and the
 // run ends).
-std::optional<ScriptLanguage> chooseLanguage(const QStringList &arguments,
+std::optional<Language> chooseLanguage(const QStringList &arguments,
                                              const std::function<std::optional<int>()> &ask);
 
 // Asks in the "Login" dialog: the chosen index, or none after Cancel or Esc.

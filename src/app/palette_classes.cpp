@@ -4,23 +4,6 @@
 
 namespace dd::gui {
 
-QList<PalettePageClasses> palettePages(ScriptLanguage language)
-{
-    const auto list = [](const char *names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
-    const PalettePageClasses shared{QStringLiteral("Orvel"), list("TTVars TTFunctions")};
-    if (language == ScriptLanguage::Advpl)
-        return {{QStringLiteral("Standard"), list("TTSay TTGet TTMultiGet TTSButton TTButton TTComboBox TTListBox TTPanel "
-                                                  "TTGroup TTRadMenu TTCheckBox TToFont TTPopupMenu")},
-                {QStringLiteral("Additional"), list("TTMsSelect TTMsNewGetDados TTScrollBox TTBitmap")},
-                {QStringLiteral("Win32"), list("TTFolder TTEnchoiceBar TTDbTree")},
-                {QStringLiteral("ADVPL"), list("TTCriaTrab TTPergunte TTEnchoice")},
-                shared};
-    return {{QStringLiteral("Standard"), list("THLabel THEdit THEditRich THButton THComboBox THListBox THFrame "
-                                              "THRadioGroup THCheckBox")},
-            {QStringLiteral("Additional"), list("THTab THBrowse THImage THTree")},
-            shared};
-}
-
 QString paletteHint(const QString &className) { return className.mid(2); }
 
 QString toolkitBaseName(const QString &className)

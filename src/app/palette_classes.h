@@ -1,22 +1,11 @@
 #pragma once
-// What the control palette offers per language: the pages, their classes, the buttons' hints
-// and the pictures they show.
-#include <QList>
+// What the control palette's buttons show: their hints and pictures. The pages and their
+// classes are facts of the language.
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
-#include "app/session.h"
-
 namespace dd::gui {
-
-struct PalettePageClasses {
-    QString caption;
-    QStringList classNames; // in button order
-};
-
-QList<PalettePageClasses> palettePages(ScriptLanguage language);
 
 // The class name without its first two characters: "Say" for TTSay, "Label" for THLabel.
 QString paletteHint(const QString &className);

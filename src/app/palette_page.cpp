@@ -58,10 +58,10 @@ QWidget *addPalettePage(QTabWidget *pages, const QString &caption, const QList<c
     return page;
 }
 
-void buildPalette(QTabWidget *pages, ScriptLanguage language, const ClassRegistry &registry,
+void buildPalette(QTabWidget *pages, Language language, const ClassRegistry &registry,
                   const PaletteHandler &onClick)
 {
-    for (const PalettePageClasses &page : palettePages(language)) {
+    for (const PalettePageClasses &page : languageFacts(language).palettePages) {
         QList<const ComponentClass *> classes;
         for (const QString &name : page.classNames)
             if (const ComponentClass *cls = registry.find(name))

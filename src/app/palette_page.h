@@ -36,7 +36,7 @@ QWidget *addPalettePage(QTabWidget *pages, const QString &caption, const QList<c
                         const PaletteHandler &onClick);
 
 // Every page of the run's language, in order, the classes taken from `registry`.
-void buildPalette(QTabWidget *pages, ScriptLanguage language, const ClassRegistry &registry,
+void buildPalette(QTabWidget *pages, Language language, const ClassRegistry &registry,
                   const PaletteHandler &onClick);
 
 // The buttons of a page, arrow first.

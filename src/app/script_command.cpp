@@ -22,17 +22,17 @@ ScriptCommand::ScriptCommand(const Session &session, FileDialogs &dialogs, Messa
 
 QString ScriptCommand::filter() const
 {
-    return m_session.isAdvpl() ? QStringLiteral("ADVPL files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx")
-                               : QStringLiteral("MINIGUI files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx");
+    return m_session.facts().scriptFilter;
 }
 
 bool ScriptCommand::run(DesignRoot &root)
 {
     m_source.clear();
-    const bool advpl = m_session.isAdvpl();
+    // The generators sit above the model, so the choice between them is made here.
+    const bool advpl = m_session.language() == Language::Advpl;
     const QString initialName = advpl ? advplInitialFileName(static_cast<const TTMSDialog &>(root)) : QString();
     const QString path = m_dialogs.saveFileName(
-        {advpl ? QStringLiteral("Save ADVPL Script") : QStringLiteral("Save MINIGUI Script"), filter(),
+        {m_session.facts().scriptDialogTitle, filter(),
          QStringLiteral("prw"), initialName});
     if (path.isEmpty())
         return false;

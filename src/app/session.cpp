@@ -4,13 +4,10 @@
 
 namespace dd::gui {
 
-QString Session::languageTitle() const
-{
-    return isAdvpl() ? QStringLiteral(" Designer ADVPL") : QStringLiteral(" Designer OOHG");
-}
+QString Session::languageTitle() const { return facts().windowTitle; }
 
-QString Session::designExtension() const { return isAdvpl() ? QStringLiteral("afm") : QStringLiteral("hfm"); }
+QString Session::designExtension() const { return facts().designExtension; }
 
-const ClassRegistry &Session::classes() const { return isAdvpl() ? advplClasses() : oohgClasses(); }
+const ClassRegistry &Session::classes() const { return facts().classes(); }
 
 } // namespace dd::gui

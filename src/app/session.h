@@ -4,21 +4,17 @@
 #include <QString>
 
 #include "app/surface/surface_settings.h"
-
-namespace dd {
-class ClassRegistry;
-}
+#include "model/language.h"
 
 namespace dd::gui {
 
-enum class ScriptLanguage { Advpl = 0, Oohg = 1 };
-
 class Session {
 public:
-    explicit Session(ScriptLanguage language) : m_language(language) {}
+    explicit Session(Language language) : m_language(language) {}
 
-    ScriptLanguage language() const { return m_language; }
-    bool isAdvpl() const { return m_language == ScriptLanguage::Advpl; }
+    Language language() const { return m_language; }
+    // Captions, filters, classes and palette of the run's language.
+    const LanguageFacts &facts() const { return languageFacts(m_language); }
     // " Designer ADVPL" or " Designer OOHG": the main window's caption.
     QString languageTitle() const;
     // "afm" or "hfm".
@@ -35,7 +31,7 @@ public:
     void setSurfaceSettings(const SurfaceSettings &settings) { m_surfaceSettings = settings; }
 
 private:
-    ScriptLanguage m_language;
+    Language m_language;
     QString m_designFileName;
     SurfaceSettings m_surfaceSettings;
 };

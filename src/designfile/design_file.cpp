@@ -26,7 +26,7 @@ QString textFormText(const QByteArray &bytes)
     return fromWindows1252(bytes);
 }
 
-stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept)
+ReadResult<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept)
 {
     const bool binary = !bytes.isEmpty() && quint8(bytes.front()) == 0xFF;
     if (binary || accept == Accept::BinaryOnly)
@@ -39,23 +39,23 @@ stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Acc
     return parsed;
 }
 
-stream::Result<stream::ObjectNode> readDesignTree(const QString &path, Accept accept)
+ReadResult<stream::ObjectNode> readDesignTree(const QString &path, Accept accept)
 {
     QString error;
     const auto bytes = fileio::readWholeFile(path, kDesignFileLimit, &error);
     if (!bytes)
-        return stream::Result<stream::ObjectNode>::failure(error, -1);
+        return ReadResult<stream::ObjectNode>::failure(error, {});
     if (bytes->isEmpty())
-        return stream::Result<stream::ObjectNode>::failure(QStringLiteral("The file is empty."), -1);
+        return ReadResult<stream::ObjectNode>::failure(QStringLiteral("The file is empty."), {});
     return parseDesignBytes(*bytes, accept);
 }
 
-stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report)
+ReadResult<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report)
 {
     return stream::writeDesignFile(writeDesign(root, report));
 }
 
-std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path, const ClassRegistry &classes,
+std::optional<ReadError> loadDesignFile(DesignRoot &root, const QString &path, const ClassRegistry &classes,
                                                   Accept accept, SkippedContent *skipped)
 {
     auto tree = readDesignTree(path, accept);
@@ -67,14 +67,14 @@ std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QStrin
     return std::nullopt;
 }
 
-std::optional<stream::StreamError> saveDesignFile(const DesignRoot &root, const QString &path)
+std::optional<ReadError> saveDesignFile(const DesignRoot &root, const QString &path)
 {
     TreeTextReport changedTrees;
     auto bytes = designFileBytes(root, &changedTrees);
     if (!bytes.ok())
         return bytes.error;
     if (auto error = fileio::writeFileAtomically(path, *bytes.value))
-        return stream::StreamError{*error, -1};
+        return ReadError{*error, {}};
     if (!changedTrees.components.isEmpty())
         if (MessageSink *sink = root.messageSink())
             sink->message(treeTextWarning(changedTrees));

@@ -27,26 +27,26 @@ QString textFormText(const QByteArray &bytes);
 
 // The object tree of a design file's bytes. With BinaryOrText a text form (told apart from the
 // binary form by its first byte) is accepted too.
-stream::Result<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept);
+ReadResult<stream::ObjectNode> parseDesignBytes(const QByteArray &bytes, Accept accept);
 
 // The object tree of the file at `path`; "The file is empty." for an empty file, and a file
 // larger than kDesignFileLimit is refused unread.
-stream::Result<stream::ObjectNode> readDesignTree(const QString &path, Accept accept);
+ReadResult<stream::ObjectNode> readDesignTree(const QString &path, Accept accept);
 
 struct TreeTextReport;
 
 // The bytes Save writes for the root: resource header and component stream; `report` (when
 // given) receives the trees whose texts the file could not hold whole.
-stream::Result<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report = nullptr);
+ReadResult<QByteArray> designFileBytes(const DesignRoot &root, TreeTextReport *report = nullptr);
 
 // Reads a design file into `root`; on failure the message names the cause (and the byte
 // offset) and the root is left as it was. What the run could not take goes to `skipped`.
-std::optional<stream::StreamError> loadDesignFile(DesignRoot &root, const QString &path, const ClassRegistry &classes,
+std::optional<ReadError> loadDesignFile(DesignRoot &root, const QString &path, const ClassRegistry &classes,
                                                   Accept accept, SkippedContent *skipped = nullptr);
 
 // Writes the file through a temporary file in the same folder, renamed over the target only
 // when complete, so a failed save never leaves a truncated design and the old file stays.
 // Tree texts the file could not hold whole are told to the root's message sink, once.
-std::optional<stream::StreamError> saveDesignFile(const DesignRoot &root, const QString &path);
+std::optional<ReadError> saveDesignFile(const DesignRoot &root, const QString &path);
 
 } // namespace dd::designfile

@@ -202,7 +202,7 @@ void Reader::applyTreeNodes(PublishedObject *object, const QMetaProperty &p, con
     }
     const auto nodes = readStoredTreeNodes(property.value.asBytes());
     if (!nodes.ok()) {
-        skipProperty(property.name, QStringLiteral("at byte %1, %2").arg(nodes.error.offset).arg(nodes.error.message));
+        skipProperty(property.name, QStringLiteral("at byte %1, %2").arg(nodes.error.position.value).arg(nodes.error.message));
         return;
     }
     object->writeProperty(p, QVariant::fromValue(*nodes.value));

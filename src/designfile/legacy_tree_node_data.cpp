@@ -7,7 +7,7 @@
 namespace dd::designfile {
 namespace {
 
-using Decoded = stream::Result<QList<TreeNode>>;
+using Decoded = ReadResult<QList<TreeNode>>;
 
 // Child count, expanded flag and text length of a node with empty text.
 constexpr qsizetype kSmallestNode = 4 + 1 + 4;
@@ -24,14 +24,14 @@ public:
         if (!readNodeCount(count) || !readNodes(nodes, count, 1))
             return Decoded::failure(error_);
         if (pos_ != size_)
-            return Decoded::failure(QStringLiteral("bytes after the last node"), pos_);
-        return {std::move(nodes), {}};
+            return Decoded::failure(QStringLiteral("bytes after the last node"), ErrorPosition::byte(pos_));
+        return nodes;
     }
 
 private:
     bool fail(const QString &message, qsizetype at)
     {
-        error_ = {message, at};
+        error_ = {message, ErrorPosition::byte(at)};
         return false;
     }
 
@@ -102,7 +102,7 @@ private:
     const uchar *data_;
     qsizetype size_;
     qsizetype pos_ = 0;
-    stream::StreamError error_;
+    ReadError error_;
 };
 
 } // namespace

@@ -17,6 +17,6 @@ namespace dd::designfile {
 // The data is untrusted: every count and length is checked against the remaining bytes, the
 // flag must be 0 or 1, nesting is limited to kMaxTreeDepth, and trailing bytes are refused. A
 // failure's offset is the byte where the data stopped fitting the layout.
-stream::Result<QList<TreeNode>> decodeLegacyTreeNodes(const char *data, qsizetype size);
+ReadResult<QList<TreeNode>> decodeLegacyTreeNodes(const char *data, qsizetype size);
 
 } // namespace dd::designfile

@@ -22,10 +22,10 @@ QString nameTooLong(QStringView name)
 
 } // namespace
 
-Result<QByteArray> withResourceHeader(const QByteArray &stream, QStringView rootClassName)
+ReadResult<QByteArray> withResourceHeader(const QByteArray &stream, QStringView rootClassName)
 {
     if (rootClassName.size() > kMaxClassNameLength)
-        return Result<QByteArray>::failure(nameTooLong(rootClassName), -1);
+        return ReadResult<QByteArray>::failure(nameTooLong(rootClassName), {});
     QByteArray out;
     out.reserve(rootClassName.size() + 10 + stream.size());
     out.append('\xFF');
@@ -37,42 +37,42 @@ Result<QByteArray> withResourceHeader(const QByteArray &stream, QStringView root
     qToLittleEndian(quint32(stream.size()), size);
     out.append(size, 4);
     out.append(stream);
-    return {out, {}};
+    return out;
 }
 
-Result<qsizetype> streamOffsetAfterHeader(const char *data, qsizetype size)
+ReadResult<qsizetype> streamOffsetAfterHeader(const char *data, qsizetype size)
 {
     const QString invalid = QStringLiteral("Invalid stream format");
     if (size < 1 || data[0] != '\xFF')
-        return Result<qsizetype>::failure(invalid, 0);
+        return ReadResult<qsizetype>::failure(invalid, ErrorPosition::byte(0));
     if (size < 3 || std::memcmp(data + 1, kResourceType, 2) != 0)
-        return Result<qsizetype>::failure(invalid, 1);
+        return ReadResult<qsizetype>::failure(invalid, ErrorPosition::byte(1));
     const void *terminator = std::memchr(data + 3, 0, size_t(size - 3));
     if (!terminator)
-        return Result<qsizetype>::failure(invalid, size);
+        return ReadResult<qsizetype>::failure(invalid, ErrorPosition::byte(size));
     const qsizetype nameLength = static_cast<const char *>(terminator) - (data + 3);
     if (nameLength > kMaxClassNameLength)
-        return Result<qsizetype>::failure(nameTooLong(fromWindows1252(data + 3, nameLength)), 3);
+        return ReadResult<qsizetype>::failure(nameTooLong(fromWindows1252(data + 3, nameLength)), ErrorPosition::byte(3));
     // Memory flags and stream size are not checked: the stream itself says where it ends.
     const qsizetype streamOffset = nameLength + 10;
     if (streamOffset > size)
-        return Result<qsizetype>::failure(invalid, nameLength + 4);
-    return {streamOffset, {}};
+        return ReadResult<qsizetype>::failure(invalid, ErrorPosition::byte(nameLength + 4));
+    return streamOffset;
 }
 
-Result<ObjectNode> readDesignFile(const QByteArray &fileBytes)
+ReadResult<ObjectNode> readDesignFile(const QByteArray &fileBytes)
 {
-    const Result<qsizetype> header = streamOffsetAfterHeader(fileBytes.constData(), fileBytes.size());
+    const ReadResult<qsizetype> header = streamOffsetAfterHeader(fileBytes.constData(), fileBytes.size());
     if (!header.ok())
-        return Result<ObjectNode>::failure(header.error);
+        return ReadResult<ObjectNode>::failure(header.error);
     const qsizetype offset = *header.value;
-    Result<ObjectNode> root = readBinaryStream(fileBytes.constData() + offset, fileBytes.size() - offset);
+    ReadResult<ObjectNode> root = readBinaryStream(fileBytes.constData() + offset, fileBytes.size() - offset);
     if (!root.ok())
-        root.error.offset += offset;
+        root.error.position.value += offset;
     return root;
 }
 
-Result<QByteArray> writeDesignFile(const ObjectNode &root)
+ReadResult<QByteArray> writeDesignFile(const ObjectNode &root)
 {
     return withResourceHeader(writeBinaryStream(root), root.className);
 }

@@ -15,7 +15,7 @@ constexpr int kMaxNesting = 256;
 
 // `data` starts at the signature; bytes after the root record are ignored. Error offsets are
 // relative to `data`.
-Result<ObjectNode> readBinaryStream(const char *data, qsizetype size);
+ReadResult<ObjectNode> readBinaryStream(const char *data, qsizetype size);
 
 // Always the normalized encoding: smallest integer tags, texts by their shortest form. Names are
 // written as short strings and cut at 255 bytes (the readers never give longer ones).

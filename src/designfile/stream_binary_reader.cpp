@@ -20,21 +20,21 @@ class BinaryReader {
 public:
     BinaryReader(const char *data, qsizetype size) : data_(reinterpret_cast<const uchar *>(data)), size_(size) {}
 
-    Result<ObjectNode> readStream()
+    ReadResult<ObjectNode> readStream()
     {
         if (size_ < 4 || std::memcmp(data_, "TPF0", 4) != 0)
-            return Result<ObjectNode>::failure(kInvalidFormat, 0);
+            return ReadResult<ObjectNode>::failure(kInvalidFormat, ErrorPosition::byte(0));
         pos_ = 4;
         ObjectNode root;
         if (!readObject(root))
-            return Result<ObjectNode>::failure(error_);
-        return {std::move(root), {}};
+            return ReadResult<ObjectNode>::failure(error_);
+        return root;
     }
 
 private:
     bool fail(const QString &message, qsizetype at)
     {
-        error_ = {message, at};
+        error_ = {message, ErrorPosition::byte(at)};
         return false;
     }
 
@@ -381,7 +381,7 @@ private:
     qsizetype size_;
     qsizetype pos_ = 0;
     int depth_ = 0;
-    StreamError error_;
+    ReadError error_;
     // Names repeat all over a design (properties, classes, colours): one shared QString per
     // distinct name saves an allocation per property and most of the tree's memory.
     QHash<QByteArrayView, QString> names_;
@@ -390,7 +390,7 @@ private:
 
 } // namespace
 
-Result<ObjectNode> readBinaryStream(const char *data, qsizetype size)
+ReadResult<ObjectNode> readBinaryStream(const char *data, qsizetype size)
 {
     return BinaryReader(data, size).readStream();
 }

@@ -11,8 +11,8 @@ QString writeTextObjects(const QList<ObjectNode> &objects);
 
 // Exactly one object block. Accepts LF or CR LF line ends. Error offsets are line numbers; the
 // message also names the column.
-Result<ObjectNode> readTextForm(QStringView text);
+ReadResult<ObjectNode> readTextForm(QStringView text);
 // Any number of object blocks one after the other, as the clipboard holds them.
-Result<QList<ObjectNode>> readTextObjects(QStringView text);
+ReadResult<QList<ObjectNode>> readTextObjects(QStringView text);
 
 } // namespace dd::stream

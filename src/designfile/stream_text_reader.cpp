@@ -130,11 +130,11 @@ public:
         else if (current_.type != Token::Type::Error)
             what = message % u", found '" % fileio::inputExcerpt(current_.lexeme) % u'\'';
         error_ = {QStringLiteral("Line %1, column %2: %3").arg(current_.line).arg(current_.column).arg(what),
-                  current_.line};
+                  ErrorPosition::line(current_.line)};
         return false;
     }
 
-    const StreamError &error() const { return error_; }
+    const ReadError &error() const { return error_; }
 
 private:
     void advance()
@@ -358,34 +358,34 @@ private:
     TextLexer lexer_;
     Token current_;
     Token next_;
-    StreamError error_;
+    ReadError error_;
     PropertyGatherer properties_;
     QHash<QStringView, QString> names_; // views into the text being read
 };
 
 } // namespace
 
-Result<QList<ObjectNode>> readTextObjects(QStringView text)
+ReadResult<QList<ObjectNode>> readTextObjects(QStringView text)
 {
     TextReader reader(text);
     QList<ObjectNode> objects;
     while (!reader.atEnd())
         if (!reader.readObject(objects.emplace_back(), 1))
-            return Result<QList<ObjectNode>>::failure(reader.error());
-    return {objects, {}};
+            return ReadResult<QList<ObjectNode>>::failure(reader.error());
+    return objects;
 }
 
-Result<ObjectNode> readTextForm(QStringView text)
+ReadResult<ObjectNode> readTextForm(QStringView text)
 {
     TextReader reader(text);
     ObjectNode root;
     if (!reader.readObject(root, 1))
-        return Result<ObjectNode>::failure(reader.error());
+        return ReadResult<ObjectNode>::failure(reader.error());
     if (!reader.atEnd()) {
         reader.fail(QStringLiteral("end of text expected after the object"));
-        return Result<ObjectNode>::failure(reader.error());
+        return ReadResult<ObjectNode>::failure(reader.error());
     }
-    return {root, {}};
+    return root;
 }
 
 } // namespace dd::stream

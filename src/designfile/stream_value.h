@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+#include "model/read_result.h"
+
 namespace dd::stream {
 
 struct Property;
@@ -82,21 +84,6 @@ struct ObjectNode {
     QList<ObjectNode> children;
 
     bool operator==(const ObjectNode &) const = default;
-};
-
-struct StreamError {
-    QString message;
-    qint64 offset = -1; // byte offset for binary input, line number for text
-};
-
-template <typename T>
-struct Result {
-    std::optional<T> value;
-    StreamError error;
-
-    bool ok() const { return value.has_value(); }
-    static Result failure(const QString &message, qint64 offset) { return {std::nullopt, {message, offset}}; }
-    static Result failure(const StreamError &error) { return {std::nullopt, error}; }
 };
 
 // Names, identifiers and set elements: 1 to 255 ASCII letters, digits, '_' and '.', not starting

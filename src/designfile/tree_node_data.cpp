@@ -8,7 +8,7 @@
 namespace dd::designfile {
 namespace {
 
-using Decoded = stream::Result<QList<TreeNode>>;
+using Decoded = ReadResult<QList<TreeNode>>;
 
 // Four indices, the data pointer, the child count and the text length byte.
 constexpr qsizetype kFixedNodeBytes = 4 * 4 + 4 + 4 + 1;
@@ -63,14 +63,14 @@ public:
         if (!readNodeCount(count) || !readNodes(nodes, count, 1))
             return Decoded::failure(error_);
         if (pos_ != size_)
-            return Decoded::failure(QStringLiteral("bytes after the last node"), pos_);
-        return {std::move(nodes), {}};
+            return Decoded::failure(QStringLiteral("bytes after the last node"), ErrorPosition::byte(pos_));
+        return nodes;
     }
 
 private:
     bool fail(const QString &message, qsizetype at)
     {
-        error_ = {message, at};
+        error_ = {message, ErrorPosition::byte(at)};
         return false;
     }
 
@@ -141,7 +141,7 @@ private:
     const uchar *data_;
     qsizetype size_;
     qsizetype pos_ = 0;
-    stream::StreamError error_;
+    ReadError error_;
 };
 
 } // namespace
@@ -166,7 +166,7 @@ Decoded readStoredTreeNodes(const QByteArray &data)
     if (legacy.ok())
         return legacy;
     toolkit.error.message +=
-        QStringLiteral(" (older layout: at byte %1, %2)").arg(legacy.error.offset).arg(legacy.error.message);
+        QStringLiteral(" (older layout: at byte %1, %2)").arg(legacy.error.position.value).arg(legacy.error.message);
     return toolkit;
 }
 

@@ -36,8 +36,8 @@ QByteArray encodeTreeNodes(const QList<TreeNode> &nodes, TreeTextLosses *losses 
 // Reads the toolkit's layout. The data is untrusted: every size, count and length is checked
 // against the remaining bytes and trailing bytes are refused; a failure's offset is the byte
 // where the data stopped fitting the layout.
-stream::Result<QList<TreeNode>> decodeTreeNodes(const char *data, qsizetype size);
-inline stream::Result<QList<TreeNode>> decodeTreeNodes(const QByteArray &data)
+ReadResult<QList<TreeNode>> decodeTreeNodes(const char *data, qsizetype size);
+inline ReadResult<QList<TreeNode>> decodeTreeNodes(const QByteArray &data)
 {
     return decodeTreeNodes(data.constData(), data.size());
 }
@@ -45,6 +45,6 @@ inline stream::Result<QList<TreeNode>> decodeTreeNodes(const QByteArray &data)
 // A stored "Items.Data" value: the toolkit's layout, else the one this designer wrote before
 // (each validated over the whole value). When neither fits, the error is the toolkit layout's,
 // its message also naming why the older layout did not fit.
-stream::Result<QList<TreeNode>> readStoredTreeNodes(const QByteArray &data);
+ReadResult<QList<TreeNode>> readStoredTreeNodes(const QByteArray &data);
 
 } // namespace dd::designfile

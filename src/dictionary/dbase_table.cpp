@@ -69,14 +69,14 @@ bool isNumeric(char type) { return type == 'N' || type == 'F'; }
 
 } // namespace
 
-Parsed<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
+ReadResult<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
     if (size < kHeaderSize)
-        return ReadError{QStringLiteral("The table header is truncated"), 0};
+        return ReadError{QStringLiteral("The table header is truncated"), ErrorPosition::byte(0)};
     const auto format = formatOf(bytes[0], bytes[28]);
     if (!format)
-        return ReadError{QStringLiteral("Not a dBASE table (version byte 0x%1)").arg(bytes[0], 2, 16, QLatin1Char('0')), 0};
+        return ReadError{QStringLiteral("Not a dBASE table (version byte 0x%1)").arg(bytes[0], 2, 16, QLatin1Char('0')), ErrorPosition::byte(0)};
 
     DbaseTable table;
     table.m_data = data;
@@ -88,9 +88,9 @@ Parsed<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
 
     const DescriptorLayout &layout = *format == TableFormat::Dbase7 ? kLevel7Layout : kClassicLayout;
     if (table.m_headerSize <= layout.first || table.m_headerSize > size)
-        return ReadError{QStringLiteral("The header size %1 does not fit the file").arg(table.m_headerSize), 8};
+        return ReadError{QStringLiteral("The header size %1 does not fit the file").arg(table.m_headerSize), ErrorPosition::byte(8)};
     if (table.m_recordSize < 1)
-        return ReadError{QStringLiteral("The record size is 0"), 10};
+        return ReadError{QStringLiteral("The record size is 0"), ErrorPosition::byte(10)};
 
     qint64 at = layout.first;
     int recordEnd = 1; // after the deleted mark
@@ -99,7 +99,7 @@ Parsed<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
         if (at == table.m_headerSize || data[at] == kDescriptorsEnd)
             break;
         if (at + layout.size > table.m_headerSize)
-            return ReadError{QStringLiteral("A field descriptor runs past the header"), at};
+            return ReadError{QStringLiteral("A field descriptor runs past the header"), ErrorPosition::byte(at)};
         FieldDescriptor field;
         const QByteArrayView name(data + at, layout.nameLength);
         const qsizetype nul = name.indexOf('\0');
@@ -113,14 +113,14 @@ Parsed<DbaseTable> DbaseTable::parse(const char *data, qsizetype size)
             return ReadError{QStringLiteral("The field %1 runs past the record size %2")
                                  .arg(fileio::inputExcerpt(QString::fromLatin1(field.name)))
                                  .arg(table.m_recordSize),
-                             at};
+                             ErrorPosition::byte(at)};
         table.m_fields.push_back(std::move(field));
         at += layout.size;
     }
 
     const qint64 recordsEnd = table.m_headerSize + qint64(table.m_recordCount) * table.m_recordSize;
     if (recordsEnd > size)
-        return ReadError{QStringLiteral("The record count %1 is larger than the file holds").arg(table.m_recordCount), 4};
+        return ReadError{QStringLiteral("The record count %1 is larger than the file holds").arg(table.m_recordCount), ErrorPosition::byte(4)};
     return table;
 }
 

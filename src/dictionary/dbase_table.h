@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "dictionary/read_error.h"
+#include "model/read_result.h"
 
 namespace dd::dictionary {
 
@@ -27,7 +27,7 @@ class DbaseTable {
 public:
     // Reads the header and field descriptors of the table in data[0, size). The bytes are not
     // copied and must outlive the table.
-    static Parsed<DbaseTable> parse(const char *data, qsizetype size);
+    static ReadResult<DbaseTable> parse(const char *data, qsizetype size);
 
     TableFormat format() const { return m_format; }
     std::uint8_t languageDriver() const { return m_languageDriver; }

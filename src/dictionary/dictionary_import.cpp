@@ -22,10 +22,10 @@ std::optional<QString> importDictionary(const QString &tablePath, const QString 
 {
     const QString caption = QString::fromLatin1(kImportCaption);
     ProgressSession session(progress, caption);
-    const Parsed<Sx3Table> source = Sx3Table::open(tablePath);
+    const ReadResult<Sx3Table> source = Sx3Table::open(tablePath);
     if (!source.ok())
-        return describe(source.error());
-    const Sx3Table &table = source.value();
+        return describe(source.error);
+    const Sx3Table &table = *source.value;
     session.reset(caption, table.size());
 
     // The old dictionary is replaced only by a complete new one; on any failure the

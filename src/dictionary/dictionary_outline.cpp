@@ -67,7 +67,7 @@ class Scanner {
 public:
     Scanner(const char *data, qsizetype size) : m_data(data), m_size(size) {}
 
-    Parsed<DictionaryOutline> run();
+    ReadResult<DictionaryOutline> run();
 
 private:
     qint64 find(QByteArrayView what, qint64 from) const
@@ -123,9 +123,9 @@ std::optional<ReadError> Scanner::startTag(qint64 at)
         ++i;
     const QByteArrayView name(m_data + at + 1, i - at - 1);
     if (name.isEmpty())
-        return ReadError{QStringLiteral("A tag without a name"), at};
+        return ReadError{QStringLiteral("A tag without a name"), ErrorPosition::byte(at)};
     if (m_open.empty() && m_rootSeen)
-        return ReadError{QStringLiteral("A second root element"), at};
+        return ReadError{QStringLiteral("A second root element"), ErrorPosition::byte(at)};
     m_rootSeen = true;
 
     std::optional<QString> file;
@@ -134,7 +134,7 @@ std::optional<ReadError> Scanner::startTag(qint64 at)
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         if (i >= m_size)
-            return ReadError{QStringLiteral("The tag <%1> is not closed").arg(tagName(name)), at};
+            return ReadError{QStringLiteral("The tag <%1> is not closed").arg(tagName(name)), ErrorPosition::byte(at)};
         if (m_data[i] == '>') {
             ++i;
             break;
@@ -151,13 +151,13 @@ std::optional<ReadError> Scanner::startTag(qint64 at)
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         if (attribute.isEmpty() || i >= m_size || m_data[i] != '=')
-            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), nameStart};
+            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), ErrorPosition::byte(nameStart)};
         ++i;
         while (i < m_size && isSpace(m_data[i]))
             ++i;
         const qint64 close = i < m_size && (m_data[i] == '"' || m_data[i] == '\'') ? find(QByteArrayView(m_data + i, 1), i + 1) : -1;
         if (close < 0)
-            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), nameStart};
+            return ReadError{QStringLiteral("A malformed attribute in <%1>").arg(tagName(name)), ErrorPosition::byte(nameStart)};
         if (attribute == "file")
             file = attributeText(QByteArrayView(m_data + i + 1, close - i - 1));
         i = close + 1;
@@ -178,13 +178,13 @@ std::optional<ReadError> Scanner::endTag(qint64 at)
 {
     const qint64 close = find(">", at);
     if (close < 0)
-        return ReadError{QStringLiteral("An end tag is not closed"), at};
+        return ReadError{QStringLiteral("An end tag is not closed"), ErrorPosition::byte(at)};
     const QByteArrayView name = QByteArrayView(m_data + at + 2, close - at - 2).trimmed();
     if (m_open.empty())
-        return ReadError{QStringLiteral("The end tag </%1> has no start tag").arg(tagName(name)), at};
+        return ReadError{QStringLiteral("The end tag </%1> has no start tag").arg(tagName(name)), ErrorPosition::byte(at)};
     const OpenElement element = m_open.back();
     if (element.name != name)
-        return ReadError{QStringLiteral("The end tag </%1> does not match <%2>").arg(tagName(name), tagName(element.name)), at};
+        return ReadError{QStringLiteral("The end tag </%1> does not match <%2>").arg(tagName(name), tagName(element.name)), ErrorPosition::byte(at)};
     m_open.pop_back();
     m_pos = close + 1;
     if (element.rootTable && !m_outline.tables.contains(element.file))
@@ -192,7 +192,7 @@ std::optional<ReadError> Scanner::endTag(qint64 at)
     return std::nullopt;
 }
 
-Parsed<DictionaryOutline> Scanner::run()
+ReadResult<DictionaryOutline> Scanner::run()
 {
     // UTF-16 and UTF-32 files are left to the full parser.
     if (m_size >= 2 && (m_data[0] == '\0' || m_data[1] == '\0' || startsWith(0, "\xFE\xFF") || startsWith(0, "\xFF\xFE"))) {
@@ -209,7 +209,7 @@ Parsed<DictionaryOutline> Scanner::run()
         if (startsWith(at, "<?")) {
             const qint64 end = find("?>", at);
             if (end < 0)
-                return ReadError{QStringLiteral("A processing instruction is not closed"), at};
+                return ReadError{QStringLiteral("A processing instruction is not closed"), ErrorPosition::byte(at)};
             if (startsWith(at, "<?xml ") && declaresOtherEncodingThanUtf8(end)) {
                 m_outline.fragmentsReadable = false;
                 return m_outline;
@@ -217,10 +217,10 @@ Parsed<DictionaryOutline> Scanner::run()
             m_pos = end + 2;
         } else if (startsWith(at, "<!--")) {
             if (!skipPast("-->"))
-                return ReadError{QStringLiteral("A comment is not closed"), at};
+                return ReadError{QStringLiteral("A comment is not closed"), ErrorPosition::byte(at)};
         } else if (startsWith(at, "<![CDATA[")) {
             if (!skipPast("]]>"))
-                return ReadError{QStringLiteral("A CDATA section is not closed"), at};
+                return ReadError{QStringLiteral("A CDATA section is not closed"), ErrorPosition::byte(at)};
         } else if (startsWith(at, "<!")) {
             // A document type may declare entities that only a full parse resolves.
             m_outline.fragmentsReadable = false;
@@ -230,15 +230,15 @@ Parsed<DictionaryOutline> Scanner::run()
         }
     }
     if (!m_open.empty())
-        return ReadError{QStringLiteral("The element <%1> is not closed").arg(tagName(m_open.back().name)), m_open.back().start};
+        return ReadError{QStringLiteral("The element <%1> is not closed").arg(tagName(m_open.back().name)), ErrorPosition::byte(m_open.back().start)};
     if (!m_rootSeen)
-        return ReadError{QStringLiteral("The dictionary file has no root element"), 0};
+        return ReadError{QStringLiteral("The dictionary file has no root element"), ErrorPosition::byte(0)};
     return m_outline;
 }
 
 } // namespace
 
-Parsed<DictionaryOutline> outlineDictionary(const char *data, qsizetype size)
+ReadResult<DictionaryOutline> outlineDictionary(const char *data, qsizetype size)
 {
     return Scanner(data, size).run();
 }

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QString>
 
-#include "dictionary/read_error.h"
+#include "model/read_result.h"
 
 namespace dd::dictionary {
 
@@ -24,6 +24,6 @@ struct DictionaryOutline {
 
 // Scans the markup of data[0, size): comments, processing instructions and CDATA sections are
 // skipped, quoted attribute values may hold '>', and end tags must match their start tags.
-Parsed<DictionaryOutline> outlineDictionary(const char *data, qsizetype size);
+ReadResult<DictionaryOutline> outlineDictionary(const char *data, qsizetype size);
 
 } // namespace dd::dictionary

@@ -21,23 +21,23 @@ constexpr TagLayout kDbase7Tags{48, 33};
 
 ReadError pageError(const QString &what, std::uint32_t page, qint64 referencedAt)
 {
-    return ReadError{what.arg(page), referencedAt};
+    return ReadError{what.arg(page), ErrorPosition::byte(referencedAt)};
 }
 
 } // namespace
 
-Parsed<MdxIndex> MdxIndex::parse(const char *data, qsizetype size)
+ReadResult<MdxIndex> MdxIndex::parse(const char *data, qsizetype size)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
     if (size < kTagTableStart)
-        return ReadError{QStringLiteral("The index header is truncated"), 0};
+        return ReadError{QStringLiteral("The index header is truncated"), ErrorPosition::byte(0)};
 
     MdxIndex index;
     index.m_data = bytes;
     index.m_size = size;
     index.m_blockSize = readU16(bytes + 22);
     if (index.m_blockSize < kPageSize || index.m_blockSize % kPageSize != 0)
-        return ReadError{QStringLiteral("The index block size %1 is not a multiple of 512").arg(index.m_blockSize), 22};
+        return ReadError{QStringLiteral("The index block size %1 is not a multiple of 512").arg(index.m_blockSize), ErrorPosition::byte(22)};
 
     const TagLayout *tagLayout = nullptr;
     switch (bytes[26]) {
@@ -50,14 +50,14 @@ Parsed<MdxIndex> MdxIndex::parse(const char *data, qsizetype size)
         index.m_layout = IndexLayout::Dbase7;
         break;
     default:
-        return ReadError{QStringLiteral("Unknown tag table layout (entries of %1 bytes)").arg(bytes[26]), 26};
+        return ReadError{QStringLiteral("Unknown tag table layout (entries of %1 bytes)").arg(bytes[26]), ErrorPosition::byte(26)};
     }
 
     const int tagCount = readU16(bytes + 28);
     for (int i = 0; i < tagCount; ++i) {
         const qint64 at = kTagTableStart + i * tagLayout->entrySize;
         if (at + tagLayout->entrySize > size)
-            return ReadError{QStringLiteral("The tag table runs past the end of the file"), at};
+            return ReadError{QStringLiteral("The tag table runs past the end of the file"), ErrorPosition::byte(at)};
         IndexTag tag;
         tag.headerPage = readU32(bytes + at);
         const QByteArrayView name(data + at + 4, tagLayout->nameLength);
@@ -77,17 +77,17 @@ int MdxIndex::tagIndex(QByteArrayView name) const
     return -1;
 }
 
-Parsed<std::vector<std::uint32_t>> MdxIndex::recordsInKeyOrder(int tagNumber, std::uint32_t recordCount) const
+ReadResult<std::vector<std::uint32_t>> MdxIndex::recordsInKeyOrder(int tagNumber, std::uint32_t recordCount) const
 {
     if (tagNumber < 0 || size_t(tagNumber) >= m_tags.size())
-        return ReadError{QStringLiteral("No such tag"), -1};
+        return ReadError{QStringLiteral("No such tag"), {}};
     const IndexTag &tag = m_tags[size_t(tagNumber)];
     const qint64 header = qint64(tag.headerPage) * kPageSize;
     if (header + kTagHeaderSize > m_size)
         return pageError(QStringLiteral("The tag header page %1 is past the end of the file"), tag.headerPage, tag.entryOffset);
     const qint64 itemSize = readU16(m_data + header + 18); // record pointer and key, aligned
     if (itemSize <= kPointerSize || itemSize > m_blockSize - kNodeHeaderSize - kPointerSize)
-        return ReadError{QStringLiteral("The key entry size %1 does not fit an index block").arg(itemSize), header + 18};
+        return ReadError{QStringLiteral("The key entry size %1 does not fit an index block").arg(itemSize), ErrorPosition::byte(header + 18)};
 
     const qint64 pageCount = m_size / kPageSize;
     std::vector<bool> visited(size_t(pageCount), false);
@@ -113,14 +113,14 @@ Parsed<std::vector<std::uint32_t>> MdxIndex::recordsInKeyOrder(int tagNumber, st
 
         const std::uint32_t keys = readU32(m_data + at);
         if (keys > (m_blockSize - kNodeHeaderSize - kPointerSize) / itemSize)
-            return ReadError{QStringLiteral("The index page %1 holds more keys than fit").arg(next.page), at};
+            return ReadError{QStringLiteral("The index page %1 holds more keys than fit").arg(next.page), ErrorPosition::byte(at)};
         const qint64 first = at + kNodeHeaderSize;
         const qint64 tail = first + qint64(keys) * itemSize;
         if (readU32(m_data + tail) == 0) {
             for (qint64 entry = first; entry < tail; entry += itemSize) {
                 const std::uint32_t record = readU32(m_data + entry);
                 if (record < 1 || record > recordCount)
-                    return ReadError{QStringLiteral("An index entry names record %1 of a table of %2 records").arg(record).arg(recordCount), entry};
+                    return ReadError{QStringLiteral("An index entry names record %1 of a table of %2 records").arg(record).arg(recordCount), ErrorPosition::byte(entry)};
                 records.push_back(record);
             }
         } else {

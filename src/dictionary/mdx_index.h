@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dictionary/read_error.h"
+#include "model/read_result.h"
 
 namespace dd::dictionary {
 
@@ -24,7 +24,7 @@ class MdxIndex {
 public:
     // Reads the header and the tag table of the index in data[0, size). The bytes are not
     // copied and must outlive the index.
-    static Parsed<MdxIndex> parse(const char *data, qsizetype size);
+    static ReadResult<MdxIndex> parse(const char *data, qsizetype size);
 
     IndexLayout layout() const { return m_layout; }
     const std::vector<IndexTag> &tags() const { return m_tags; }
@@ -33,7 +33,7 @@ public:
 
     // The record numbers of the tag's keys in key order, deleted records included (the index
     // keeps their keys). Each is checked to be a record of a table of `recordCount` records.
-    Parsed<std::vector<std::uint32_t>> recordsInKeyOrder(int tag, std::uint32_t recordCount) const;
+    ReadResult<std::vector<std::uint32_t>> recordsInKeyOrder(int tag, std::uint32_t recordCount) const;
 
 private:
     const unsigned char *m_data = nullptr;

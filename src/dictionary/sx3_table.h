@@ -9,7 +9,7 @@
 #include "dictionary/code_pages.h"
 #include "dictionary/dbase_table.h"
 #include "dictionary/file_bytes.h"
-#include "dictionary/read_error.h"
+#include "model/read_result.h"
 
 namespace dd::dictionary {
 
@@ -34,7 +34,7 @@ class Sx3Table {
 public:
     // Reads the table at `path` and the records of its tag "<file name>1" in key order.
     // Failures name the file and the cause, with the byte offset for damaged files.
-    static Parsed<Sx3Table> open(const QString &path);
+    static ReadResult<Sx3Table> open(const QString &path);
 
     // The number of records that are not deleted.
     qsizetype size() const { return qsizetype(m_live.size()); }

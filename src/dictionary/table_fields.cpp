@@ -26,7 +26,7 @@ struct FileIdentity {
 
 struct CachedOutline {
     FileIdentity identity;
-    Parsed<DictionaryOutline> outline;
+    ReadResult<DictionaryOutline> outline;
 };
 
 QMutex cacheLock;
@@ -99,19 +99,19 @@ TableFieldsOutcome readWholeDocument(const QString &path, const QString &tableNa
 
 // The outline of the file, read again only when its identity changed. Failures are kept
 // too, with the file's name in the message.
-const Parsed<DictionaryOutline> &outlineOf(const FileIdentity &identity)
+const ReadResult<DictionaryOutline> &outlineOf(const FileIdentity &identity)
 {
     if (cache && cache->identity == identity)
         return cache->outline;
     QString error;
     const std::optional<FileBytes> bytes = FileBytes::open(identity.path, kDictionaryFileLimit, &error);
     if (!bytes) {
-        cache.emplace(CachedOutline{identity, ReadError{error}});
+        cache.emplace(CachedOutline{identity, ReadError{error, {}}});
         return cache->outline;
     }
-    Parsed<DictionaryOutline> outline = outlineDictionary(bytes->data(), bytes->size());
+    ReadResult<DictionaryOutline> outline = outlineDictionary(bytes->data(), bytes->size());
     if (!outline.ok())
-        outline = ReadError{QFileInfo(identity.path).fileName() + QStringLiteral(": ") + outline.error().message, outline.error().offset};
+        outline = ReadError{QFileInfo(identity.path).fileName() + QStringLiteral(": ") + outline.error.message, outline.error.position};
     cache.emplace(CachedOutline{identity, std::move(outline)});
     return cache->outline;
 }
@@ -123,13 +123,13 @@ TableFieldsOutcome load(const QString &path, const QString &tableName, Completio
     if (tableName.isEmpty() || !info.isFile())
         return {};
     const FileIdentity identity{info.absoluteFilePath(), info.size(), info.lastModified()};
-    const Parsed<DictionaryOutline> &outline = outlineOf(identity);
+    const ReadResult<DictionaryOutline> &outline = outlineOf(identity);
     if (!outline.ok())
-        return {false, describe(outline.error())};
-    if (!outline.value().fragmentsReadable)
+        return {false, describe(outline.error)};
+    if (!outline.value->fragmentsReadable)
         return readWholeDocument(path, tableName, proposal, list);
-    const auto range = outline.value().tables.constFind(tableName);
-    if (range == outline.value().tables.constEnd())
+    const auto range = outline.value->tables.constFind(tableName);
+    if (range == outline.value->tables.constEnd())
         return {};
 
     QFile file(path);

@@ -5,14 +5,14 @@
 
 namespace dd::gui {
 
-FieldsDialog::FieldsDialog(ScriptLanguage language, QWidget *parent)
+FieldsDialog::FieldsDialog(Language language, QWidget *parent)
     : ListChoiceDialog(QStringLiteral("Fields"), parent), m_language(language)
 {
 }
 
 QString FieldsDialog::chooseFrom(const TTCriaTrab &table, const QString &current, bool expression)
 {
-    if (m_language == ScriptLanguage::Oohg)
+    if (m_language == Language::Oohg)
         return {};
     QStringList names;
     for (qsizetype i = 0; i < table.aFields()->size(); ++i)

@@ -15,14 +15,14 @@ namespace dd::gui {
 class FieldsDialog : public ListChoiceDialog {
     Q_OBJECT
 public:
-    explicit FieldsDialog(ScriptLanguage language, QWidget *parent = nullptr);
+    explicit FieldsDialog(Language language, QWidget *parent = nullptr);
 
     // With `expression`, the chosen field's expression appended to a non-blank `current`
     // ("CODIGO+DTOS(EMISSAO)"); without it, the bare field name. Empty when nothing is chosen.
     QString chooseFrom(const TTCriaTrab &table, const QString &current, bool expression);
 
 private:
-    ScriptLanguage m_language;
+    Language m_language;
 };
 
 } // namespace dd::gui

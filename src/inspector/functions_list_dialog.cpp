@@ -5,14 +5,14 @@
 
 namespace dd::gui {
 
-FunctionsListDialog::FunctionsListDialog(ScriptLanguage language, MessageBoxes &messages, QWidget *parent)
+FunctionsListDialog::FunctionsListDialog(Language language, MessageBoxes &messages, QWidget *parent)
     : ListChoiceDialog(QStringLiteral("Functions List"), parent), m_language(language), m_messages(messages)
 {
 }
 
 QString FunctionsListDialog::chooseFor(const DesignRoot &root, const QString &property, bool codeBlock)
 {
-    if (m_language == ScriptLanguage::Oohg)
+    if (m_language == Language::Oohg)
         return {};
     const FunctionsListEntries offer = functionsListEntries(root);
     if (!offer.offered)

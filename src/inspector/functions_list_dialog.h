@@ -18,14 +18,14 @@ class MessageBoxes;
 class FunctionsListDialog : public ListChoiceDialog {
     Q_OBJECT
 public:
-    FunctionsListDialog(ScriptLanguage language, MessageBoxes &messages, QWidget *parent = nullptr);
+    FunctionsListDialog(Language language, MessageBoxes &messages, QWidget *parent = nullptr);
 
     // The text to write into `property` ("{||U_Valida}" for a code block), or empty when
     // nothing is to be written. OOHG code blocks are only typed, so there it is always empty.
     QString chooseFor(const DesignRoot &root, const QString &property, bool codeBlock);
 
 private:
-    ScriptLanguage m_language;
+    Language m_language;
     MessageBoxes &m_messages;
 };
 

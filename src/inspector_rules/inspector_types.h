@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/language.h"
+
 namespace dd::inspector {
 
 enum class Tab { Properties, Events };
-enum class Language { Advpl, Oohg };
+using dd::Language;
 // In the order the grid's editors know them.
 enum class ButtonType { None, DropDown, UpDown, Dialog };
 

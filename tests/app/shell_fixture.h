@@ -15,7 +15,7 @@
 namespace dd::gui::test {
 
 struct Shell {
-    explicit Shell(ScriptLanguage language = ScriptLanguage::Advpl)
+    explicit Shell(dd::Language language = dd::Language::Advpl)
         : session(language), main(session, inspector, dialogs, messages)
     {
         main.show();

@@ -92,17 +92,17 @@ void DesignCommandsTest::popupMenuEntries()
 
 void DesignCommandsTest::newPage_data()
 {
-    QTest::addColumn<ScriptLanguage>("language");
+    QTest::addColumn<dd::Language>("language");
     QTest::addColumn<QString>("folderClass");
     QTest::addColumn<QString>("pageClass");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("ADVPL") << ScriptLanguage::Advpl << "TTFolder" << "TTaDialogs" << "oaDialogs";
-    QTest::newRow("OOHG") << ScriptLanguage::Oohg << "THTab" << "THPage" << "oPage";
+    QTest::newRow("ADVPL") << dd::Language::Advpl << "TTFolder" << "TTaDialogs" << "oaDialogs";
+    QTest::newRow("OOHG") << dd::Language::Oohg << "THTab" << "THPage" << "oPage";
 }
 
 void DesignCommandsTest::newPage()
 {
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     QFETCH(QString, folderClass);
     QFETCH(QString, pageClass);
     QFETCH(QString, prefix);
@@ -132,16 +132,16 @@ void DesignCommandsTest::newPage()
 
 void DesignCommandsTest::deletePage_data()
 {
-    QTest::addColumn<ScriptLanguage>("language");
+    QTest::addColumn<dd::Language>("language");
     QTest::addColumn<QString>("folderClass");
     QTest::addColumn<QString>("labelClass");
-    QTest::newRow("ADVPL") << ScriptLanguage::Advpl << "TTFolder" << "TTSay";
-    QTest::newRow("OOHG") << ScriptLanguage::Oohg << "THTab" << "THLabel";
+    QTest::newRow("ADVPL") << dd::Language::Advpl << "TTFolder" << "TTSay";
+    QTest::newRow("OOHG") << dd::Language::Oohg << "THTab" << "THLabel";
 }
 
 void DesignCommandsTest::deletePage()
 {
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     QFETCH(QString, folderClass);
     QFETCH(QString, labelClass);
     Shell shell(language);
@@ -175,16 +175,16 @@ void DesignCommandsTest::deletePage()
 
 void DesignCommandsTest::copyOfAPage_data()
 {
-    QTest::addColumn<ScriptLanguage>("language");
+    QTest::addColumn<dd::Language>("language");
     QTest::addColumn<QString>("folderClass");
     QTest::addColumn<QString>("copied"); // empty: nothing copied
-    QTest::newRow("ADVPL page stays put") << ScriptLanguage::Advpl << "TTFolder" << "";
-    QTest::newRow("OOHG page is copied") << ScriptLanguage::Oohg << "THTab" << "object oPage1: THPage";
+    QTest::newRow("ADVPL page stays put") << dd::Language::Advpl << "TTFolder" << "";
+    QTest::newRow("OOHG page is copied") << dd::Language::Oohg << "THTab" << "object oPage1: THPage";
 }
 
 void DesignCommandsTest::copyOfAPage()
 {
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     QFETCH(QString, folderClass);
     QFETCH(QString, copied);
     Shell shell(language);

@@ -67,7 +67,7 @@ void DesignFilesTest::newDesignsAreNamedAroundLiveRoots()
 
 void DesignFilesTest::saveThroughTheDialog()
 {
-    Shell shell(ScriptLanguage::Oohg);
+    Shell shell(dd::Language::Oohg);
     const QString typed = m_dir.filePath(QStringLiteral("window"));
     shell.dialogs.answers = {typed};
     QTest::mouseClick(shell.main.button("sbtSave"), Qt::LeftButton);
@@ -205,10 +205,15 @@ void DesignFilesTest::failedOpenKeepsTheDesign_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("damaged, design modified") << QByteArray("\xff\x0a\x00garbage", 10) << true << "Invalid stream format";
-    QTest::newRow("damaged, design saved") << QByteArray("\xff\x0a\x00garbage", 10) << false << "Invalid stream format";
-    QTest::newRow("empty") << QByteArray() << true << "The file is empty.";
-    QTest::newRow("not a design") << QByteArray("hello\r\n") << false << "Invalid stream format";
+    QTest::addColumn<QString>("position"); // binary input names a byte, a text form a line
+    QTest::newRow("damaged, design modified") << QByteArray("\xff\x0a\x00garbage", 10) << true << "Invalid stream format"
+                                              << "(at byte 10)";
+    QTest::newRow("damaged, design saved") << QByteArray("\xff\x0a\x00garbage", 10) << false << "Invalid stream format"
+                                           << "(at byte 10)";
+    QTest::newRow("empty") << QByteArray() << true << "The file is empty." << "empty.";
+    QTest::newRow("not a design") << QByteArray("hello\r\n") << false << "Invalid stream format" << "(at byte 0)";
+    QTest::newRow("damaged text form") << QByteArray("object oDlg1: TTMSDialog\r\n  Left = \r\n") << false
+                                       << "Line 3, column " << "(at line 3)";
 }
 
 void DesignFilesTest::failedOpenKeepsTheDesign()
@@ -216,6 +221,7 @@ void DesignFilesTest::failedOpenKeepsTheDesign()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, modified);
     QFETCH(QString, cause);
+    QFETCH(QString, position);
     const QString path = m_dir.filePath(QStringLiteral("broken.afm"));
     {
         QFile file(path);
@@ -236,6 +242,7 @@ void DesignFilesTest::failedOpenKeepsTheDesign()
     QCOMPARE(shell.messages.shown.size(), modified ? 2 : 1); // an unmodified saved design is not asked about
     QVERIFY2(shell.messages.shown.last().startsWith(QStringLiteral("Error|") + path + QStringLiteral(": ") + cause),
              qPrintable(shell.messages.shown.last()));
+    QVERIFY2(shell.messages.shown.last().endsWith(position), qPrintable(shell.messages.shown.last()));
     QCOMPARE(&shell.root(), before);
     QVERIFY(shell.root().findComponent(u"oSay1"));
     QCOMPARE(shell.surface().isModified(), modified);
@@ -251,7 +258,7 @@ void DesignFilesTest::designOfTheOtherLanguageIsLeftUntitled()
     QFile::remove(advpl);
     QVERIFY(QFile::copy(QStringLiteral(DD_TEST_DATA "/dialog-basic.afm"), advpl));
     const QByteArray original = contents(advpl);
-    Shell shell(ScriptLanguage::Oohg);
+    Shell shell(dd::Language::Oohg);
     shell.messages.answers = {Answer::No};
     shell.dialogs.answers = {advpl};
     QTest::mouseClick(shell.main.button("sbtOpen"), Qt::LeftButton);

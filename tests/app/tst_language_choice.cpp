@@ -8,8 +8,8 @@
 
 using namespace dd::gui;
 
-Q_DECLARE_METATYPE(std::optional<dd::gui::ScriptLanguage>)
-Q_DECLARE_METATYPE(dd::gui::ScriptLanguage)
+Q_DECLARE_METATYPE(std::optional<dd::Language>)
+Q_DECLARE_METATYPE(dd::Language)
 
 class LanguageChoiceTest : public QObject {
     Q_OBJECT
@@ -26,16 +26,16 @@ private Q_SLOTS:
 
 void LanguageChoiceTest::firstArgumentDecides_data()
 {
-    using L = std::optional<ScriptLanguage>;
+    using L = std::optional<dd::Language>;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<L>("language");
-    QTest::newRow("ADVPL") << QStringList{"-LANGUAGE=ADVPL"} << L(ScriptLanguage::Advpl);
-    QTest::newRow("OOHG") << QStringList{"-LANGUAGE=OOHG"} << L(ScriptLanguage::Oohg);
-    QTest::newRow("lower case") << QStringList{"-language=oohg"} << L(ScriptLanguage::Oohg);
-    QTest::newRow("mixed case") << QStringList{"-Language=AdvPl"} << L(ScriptLanguage::Advpl);
+    QTest::newRow("ADVPL") << QStringList{"-LANGUAGE=ADVPL"} << L(dd::Language::Advpl);
+    QTest::newRow("OOHG") << QStringList{"-LANGUAGE=OOHG"} << L(dd::Language::Oohg);
+    QTest::newRow("lower case") << QStringList{"-language=oohg"} << L(dd::Language::Oohg);
+    QTest::newRow("mixed case") << QStringList{"-Language=AdvPl"} << L(dd::Language::Advpl);
     QTest::newRow("second argument ignored") << QStringList{"x.afm", "-LANGUAGE=OOHG"} << L();
     QTest::newRow("later arguments do not matter") << QStringList{"-LANGUAGE=OOHG", "-LANGUAGE=ADVPL"}
-                                                   << L(ScriptLanguage::Oohg);
+                                                   << L(dd::Language::Oohg);
     QTest::newRow("no arguments") << QStringList{} << L();
     QTest::newRow("other language") << QStringList{"-LANGUAGE=CLIPPER"} << L();
     QTest::newRow("blanks around") << QStringList{" -LANGUAGE=ADVPL"} << L();
@@ -44,7 +44,7 @@ void LanguageChoiceTest::firstArgumentDecides_data()
 void LanguageChoiceTest::firstArgumentDecides()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(std::optional<ScriptLanguage>, language);
+    QFETCH(std::optional<dd::Language>, language);
     QCOMPARE(languageFromArguments(arguments), language);
 }
 
@@ -57,10 +57,10 @@ void LanguageChoiceTest::dialogDecidesOtherwise()
             return index;
         };
     };
-    QCOMPARE(chooseLanguage({"-LANGUAGE=OOHG"}, answer(0)), ScriptLanguage::Oohg);
+    QCOMPARE(chooseLanguage({"-LANGUAGE=OOHG"}, answer(0)), dd::Language::Oohg);
     QCOMPARE(asked, 0);
-    QCOMPARE(chooseLanguage({"x", "-LANGUAGE=OOHG"}, answer(1)), ScriptLanguage::Oohg);
-    QCOMPARE(chooseLanguage({}, answer(0)), ScriptLanguage::Advpl);
+    QCOMPARE(chooseLanguage({"x", "-LANGUAGE=OOHG"}, answer(1)), dd::Language::Oohg);
+    QCOMPARE(chooseLanguage({}, answer(0)), dd::Language::Advpl);
     QCOMPARE(chooseLanguage({}, answer(std::nullopt)), std::nullopt);
     QCOMPARE(asked, 3);
 }
@@ -110,26 +110,26 @@ void LanguageChoiceTest::startOptionsTakeOutScreenshotAndDesign()
         parseStartOptions({"-LANGUAGE=OOHG", "--screenshot", "shot.png", "window.HFM", "-other"});
     QCOMPARE(options.screenshotFile, QStringLiteral("shot.png"));
     QCOMPARE(options.designFile, QStringLiteral("window.HFM"));
-    QCOMPARE(languageFromArguments(options.languageArguments), ScriptLanguage::Oohg);
+    QCOMPARE(languageFromArguments(options.languageArguments), dd::Language::Oohg);
 }
 
 void LanguageChoiceTest::startOptionsSeeTheLanguageFirstOnly_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<ScriptLanguage>("language");
-    QTest::newRow("first, before a design") << QStringList{"-language=oohg", "x.hfm"} << false << ScriptLanguage::Oohg;
-    QTest::newRow("after a design") << QStringList{"x.afm", "-LANGUAGE=OOHG"} << true << ScriptLanguage::Advpl;
+    QTest::addColumn<dd::Language>("language");
+    QTest::newRow("first, before a design") << QStringList{"-language=oohg", "x.hfm"} << false << dd::Language::Oohg;
+    QTest::newRow("after a design") << QStringList{"x.afm", "-LANGUAGE=OOHG"} << true << dd::Language::Advpl;
     QTest::newRow("after the screenshot option")
-        << QStringList{"--screenshot", "shot.png", "-LANGUAGE=OOHG"} << true << ScriptLanguage::Advpl;
-    QTest::newRow("no arguments") << QStringList{} << true << ScriptLanguage::Advpl;
+        << QStringList{"--screenshot", "shot.png", "-LANGUAGE=OOHG"} << true << dd::Language::Advpl;
+    QTest::newRow("no arguments") << QStringList{} << true << dd::Language::Advpl;
 }
 
 void LanguageChoiceTest::startOptionsSeeTheLanguageFirstOnly()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, asked);
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     bool dialogShown = false;
     // As the start-up does: the options of the command line, then the language.
     const StartOptions options = parseStartOptions(arguments);

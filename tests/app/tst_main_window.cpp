@@ -115,7 +115,7 @@ void MainWindowTest::commandPicturesDiffer()
 
 void MainWindowTest::languageHints()
 {
-    Shell shell(ScriptLanguage::Oohg);
+    Shell shell(dd::Language::Oohg);
     QCOMPARE(shell.main.button("btnNewForm")->toolTip(), QStringLiteral("New Window OOHG"));
     QCOMPARE(shell.main.button("sbtSave")->toolTip(), QStringLiteral("Save Window to File"));
     QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer OOHG"));
@@ -176,7 +176,7 @@ void MainWindowTest::popupFollowsFirstSelected()
     QFETCH(bool, newPage);
     QFETCH(bool, deletePageEnabled);
     QFETCH(bool, syntax);
-    Shell shell(language == QLatin1String("OOHG") ? ScriptLanguage::Oohg : ScriptLanguage::Advpl);
+    Shell shell(language == QLatin1String("OOHG") ? dd::Language::Oohg : dd::Language::Advpl);
     dd::Component *first = shell.place(className);
     dd::Component *second = shell.place(language == QLatin1String("OOHG") ? QStringLiteral("THTab")
                                                                           : QStringLiteral("TTFolder"));

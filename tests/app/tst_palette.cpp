@@ -9,15 +9,15 @@
 
 using namespace dd::gui;
 
-Q_DECLARE_METATYPE(dd::gui::ScriptLanguage)
+Q_DECLARE_METATYPE(dd::Language)
 
 namespace {
 
 struct Palette {
-    explicit Palette(ScriptLanguage language)
+    explicit Palette(dd::Language language)
     {
         const dd::ClassRegistry &registry =
-            language == ScriptLanguage::Advpl ? dd::advplClasses() : dd::oohgClasses();
+            language == dd::Language::Advpl ? dd::advplClasses() : dd::oohgClasses();
         buildPalette(&pages, language, registry, [this](PaletteButton *b) { clicked << b; });
         pages.show();
     }
@@ -44,19 +44,19 @@ private Q_SLOTS:
 
 void PaletteTest::pagesPerLanguage_data()
 {
-    QTest::addColumn<ScriptLanguage>("language");
+    QTest::addColumn<dd::Language>("language");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QList<int>>("buttons");
-    QTest::newRow("ADVPL") << ScriptLanguage::Advpl
+    QTest::newRow("ADVPL") << dd::Language::Advpl
                            << QStringList{"Standard", "Additional", "Win32", "ADVPL", "Orvel"}
                            << QList<int>{14, 5, 4, 4, 3};
-    QTest::newRow("OOHG") << ScriptLanguage::Oohg << QStringList{"Standard", "Additional", "Orvel"}
+    QTest::newRow("OOHG") << dd::Language::Oohg << QStringList{"Standard", "Additional", "Orvel"}
                           << QList<int>{10, 5, 3};
 }
 
 void PaletteTest::pagesPerLanguage()
 {
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, buttons);
     Palette palette(language);
@@ -73,7 +73,7 @@ void PaletteTest::pagesPerLanguage()
 
 void PaletteTest::buttonsPlacedAfterTheArrow()
 {
-    Palette palette(ScriptLanguage::Advpl);
+    Palette palette(dd::Language::Advpl);
     const QList<PaletteButton *> standard = palette.page(0);
     QVERIFY(!standard.first()->componentClass());
     QCOMPARE(standard.first()->geometry(), QRect(0, 0, 28, 28));
@@ -98,7 +98,7 @@ void PaletteTest::hints()
 {
     QFETCH(QString, className);
     QFETCH(QString, hint);
-    Palette palette(className.startsWith(QLatin1String("TH")) ? ScriptLanguage::Oohg : ScriptLanguage::Advpl);
+    Palette palette(className.startsWith(QLatin1String("TH")) ? dd::Language::Oohg : dd::Language::Advpl);
     PaletteButton *found = nullptr;
     for (int i = 0; i < palette.pages.count(); ++i)
         for (PaletteButton *b : palette.page(i))
@@ -132,7 +132,7 @@ void PaletteTest::pictureFallsBackToBaseKindThenComponent()
 
 void PaletteTest::oneButtonDownPerPage()
 {
-    Palette palette(ScriptLanguage::Oohg);
+    Palette palette(dd::Language::Oohg);
     const QList<PaletteButton *> standard = palette.page(0);
     QVERIFY(standard.first()->isChecked());
     QTest::mouseClick(standard.at(2), Qt::LeftButton);

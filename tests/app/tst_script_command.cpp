@@ -16,7 +16,7 @@
 using namespace dd::gui;
 using dd::gui::test::Shell;
 
-Q_DECLARE_METATYPE(dd::gui::ScriptLanguage)
+Q_DECLARE_METATYPE(dd::Language)
 
 namespace {
 
@@ -90,22 +90,22 @@ private:
 
 void ScriptCommandTest::sameBytesAsDlgc_data()
 {
-    QTest::addColumn<ScriptLanguage>("language");
+    QTest::addColumn<dd::Language>("language");
     QTest::addColumn<QStringList>("classes");
     QTest::addColumn<QString>("initialName");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("progressMessage");
-    QTest::newRow("ADVPL") << ScriptLanguage::Advpl << QStringList{"TTSay", "TTGet", "TTButton", "TTCheckBox"}
+    QTest::newRow("ADVPL") << dd::Language::Advpl << QStringList{"TTSay", "TTGet", "TTButton", "TTCheckBox"}
                            << "Cadastro" << "ADVPL files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx"
                            << "Generate ADVPL Script";
-    QTest::newRow("OOHG") << ScriptLanguage::Oohg << QStringList{"THLabel", "THEdit", "THButton", "THCheckBox"}
+    QTest::newRow("OOHG") << dd::Language::Oohg << QStringList{"THLabel", "THEdit", "THButton", "THCheckBox"}
                           << "" << "MINIGUI files (*.prw;*.prg;*.prx)|*.prw;*.prg;*.prx"
                           << "Generate MINIGUI Script";
 }
 
 void ScriptCommandTest::sameBytesAsDlgc()
 {
-    QFETCH(ScriptLanguage, language);
+    QFETCH(dd::Language, language);
     QFETCH(QStringList, classes);
     QFETCH(QString, initialName);
     QFETCH(QString, filter);

@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace dd::stream;
+using dd::ReadResult;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -30,7 +31,7 @@ QByteArray valueHex(const Value &value)
     return stream.mid(kValuePrefix.size(), stream.size() - kValuePrefix.size() - 2).toHex().toUpper();
 }
 
-Result<ObjectNode> readValueStream(const QByteArray &valueHexBytes)
+ReadResult<ObjectNode> readValueStream(const QByteArray &valueHexBytes)
 {
     const QByteArray stream = kValuePrefix + QByteArray::fromHex(valueHexBytes) + QByteArray(2, '\0');
     return readBinaryStream(stream.constData(), stream.size());
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QCOMPARE(valueHex(value), bytes);
         // What the reader makes of it is written the same way again.
-        const Result<ObjectNode> back = readValueStream(bytes);
+        const ReadResult<ObjectNode> back = readValueStream(bytes);
         QVERIFY2(back.ok(), qPrintable(back.error.message));
         QCOMPARE(valueHex(back.value->properties.value(0).value), bytes);
     }
@@ -143,7 +144,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(Value, value);
-        const Result<ObjectNode> back = readValueStream(bytes);
+        const ReadResult<ObjectNode> back = readValueStream(bytes);
         QVERIFY2(back.ok(), qPrintable(back.error.message));
         QCOMPARE(back.value->properties.value(0).value, value);
     }
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QByteArray, rewritten);
         const QByteArray stream = "TPF0" + QByteArray::fromHex(record);
-        const Result<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
+        const ReadResult<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
         QVERIFY2(read.ok(), qPrintable(read.error.message));
         QCOMPARE(read.value->flags, flags);
         QCOMPARE(read.value->childPosition.value_or(-1), position);
@@ -197,7 +198,7 @@ private Q_SLOTS:
         node.className = QString(240, u'C');
         const QByteArray stream = writeBinaryStream(node);
         QCOMPARE(stream.mid(4, 2).toHex().toUpper(), QByteArray("F0F0"));
-        const Result<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
+        const ReadResult<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
         QVERIFY(read.ok());
         QCOMPARE(*read.value, node);
     }
@@ -216,7 +217,7 @@ private Q_SLOTS:
         panel.children = {say};
         root.children = {panel, say};
         const QByteArray stream = writeBinaryStream(root);
-        const Result<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
+        const ReadResult<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
         QVERIFY(read.ok());
         QCOMPARE(*read.value, root);
     }
@@ -234,10 +235,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, className);
         QFETCH(QByteArray, header);
-        const Result<QByteArray> file = withResourceHeader("TPF0!", className);
+        const ReadResult<QByteArray> file = withResourceHeader("TPF0!", className);
         QVERIFY(file.ok());
         QCOMPARE(file.value->toHex().toUpper(), header + ascii("TPF0!"));
-        const Result<qsizetype> offset = streamOffsetAfterHeader(file.value->constData(), file.value->size());
+        const ReadResult<qsizetype> offset = streamOffsetAfterHeader(file.value->constData(), file.value->size());
         QVERIFY(offset.ok());
         QCOMPARE(*offset.value, className.size() + 10);
     }
@@ -251,7 +252,7 @@ private Q_SLOTS:
     void classNameOf70Refused()
     {
         const QString name(70, u'N');
-        const Result<QByteArray> file = withResourceHeader("TPF0", name);
+        const ReadResult<QByteArray> file = withResourceHeader("TPF0", name);
         QVERIFY(!file.ok());
         // Bad input is quoted to 60 characters at most.
         QCOMPARE(file.error.message, u"Component name '" % QString(60, u'N') % u"...' exceeds 64 character limit");
@@ -263,10 +264,10 @@ private Q_SLOTS:
         root.className = QStringLiteral("THWindow");
         root.name = QStringLiteral("oDlg1");
         root.properties = {{QStringLiteral("Caption"), Value::text(u"Diálogo"_s, true)}};
-        const Result<QByteArray> file = writeDesignFile(root);
+        const ReadResult<QByteArray> file = writeDesignFile(root);
         QVERIFY(file.ok());
         QVERIFY(file.value->startsWith("\xFF\x0A\x00THWINDOW"));
-        const Result<ObjectNode> read = readDesignFile(*file.value);
+        const ReadResult<ObjectNode> read = readDesignFile(*file.value);
         QVERIFY(read.ok());
         QCOMPARE(*read.value, root);
     }
@@ -329,10 +330,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
         QFETCH(qint64, offset);
-        const Result<ObjectNode> read = readDesignFile(file);
+        const ReadResult<ObjectNode> read = readDesignFile(file);
         QVERIFY(!read.ok());
         QCOMPARE(read.error.message, message);
-        QCOMPARE(read.error.offset, offset);
+        QCOMPARE(read.error.position, dd::ErrorPosition::byte(offset));
     }
 
     // Up to the limit nesting is fine.
@@ -340,7 +341,7 @@ private Q_SLOTS:
     {
         const QByteArray stream = "TPF0" + QByteArray::fromHex("0154000150" + QByteArray("01").repeated(255)
                                                                + QByteArray("00").repeated(257));
-        const Result<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
+        const ReadResult<ObjectNode> read = readBinaryStream(stream.constData(), stream.size());
         QVERIFY2(read.ok(), qPrintable(read.error.message));
         QCOMPARE(writeBinaryStream(*read.value), stream);
     }

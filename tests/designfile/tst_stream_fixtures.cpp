@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace dd::stream;
+using dd::ReadResult;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -27,7 +28,7 @@ QStringList designFixtures()
 
 ObjectNode readFixture(const QString &fileName)
 {
-    const Result<ObjectNode> read = readDesignFile(fixture(fileName));
+    const ReadResult<ObjectNode> read = readDesignFile(fixture(fileName));
     return read.value.value_or(ObjectNode());
 }
 
@@ -79,16 +80,16 @@ private Q_SLOTS:
     void conversionsSettle()
     {
         QFETCH(QString, fileName);
-        const Result<ObjectNode> read = readDesignFile(fixture(fileName));
+        const ReadResult<ObjectNode> read = readDesignFile(fixture(fileName));
         QVERIFY2(read.ok(), qPrintable(read.error.message));
 
         const QString text = writeTextForm(*read.value);
-        const Result<ObjectNode> fromText = readTextForm(text);
+        const ReadResult<ObjectNode> fromText = readTextForm(text);
         QVERIFY2(fromText.ok(), qPrintable(fromText.error.message));
         const QByteArray binary = writeBinaryStream(*fromText.value);
         QCOMPARE(binary, writeBinaryStream(*read.value));
 
-        const Result<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
+        const ReadResult<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
         QVERIFY2(fromBinary.ok(), qPrintable(fromBinary.error.message));
         QCOMPARE(writeTextForm(*fromBinary.value), writeTextForm(*fromText.value));
         QCOMPARE(writeBinaryStream(*fromBinary.value), binary);
@@ -107,7 +108,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fileName);
         const QString text = QString::fromLatin1(fixture(QFileInfo(fileName).completeBaseName() + u".txt"));
-        const Result<ObjectNode> fromText = readTextForm(text);
+        const ReadResult<ObjectNode> fromText = readTextForm(text);
         QVERIFY2(fromText.ok(), qPrintable(fromText.error.message));
         QCOMPARE(writeBinaryStream(*fromText.value), writeBinaryStream(readFixture(fileName)));
     }

@@ -10,6 +10,7 @@
 #include <limits>
 
 using namespace dd::stream;
+using dd::ReadResult;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -167,20 +168,20 @@ private Q_SLOTS:
 
     void readsLayoutBack()
     {
-        const Result<ObjectNode> read = readTextForm(kSample);
+        const ReadResult<ObjectNode> read = readTextForm(kSample);
         QVERIFY2(read.ok(), qPrintable(read.error.message));
         QCOMPARE(*read.value, sampleTree());
     }
 
     void roundTripsThroughBinary()
     {
-        const Result<ObjectNode> tree = readTextForm(kSample);
+        const ReadResult<ObjectNode> tree = readTextForm(kSample);
         QVERIFY(tree.ok());
         const QByteArray binary = writeBinaryStream(*tree.value);
-        const Result<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
+        const ReadResult<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
         QVERIFY2(fromBinary.ok(), qPrintable(fromBinary.error.message));
         QCOMPARE(writeTextForm(*fromBinary.value), kSample);
-        const Result<ObjectNode> fromText = readTextForm(writeTextForm(*fromBinary.value));
+        const ReadResult<ObjectNode> fromText = readTextForm(writeTextForm(*fromBinary.value));
         QVERIFY(fromText.ok());
         QCOMPARE(writeBinaryStream(*fromText.value), binary);
     }
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         ObjectNode holder = object({}, u"T"_s, {prop(u"P"_s, value)});
         QCOMPARE(writeTextForm(holder), holdingText(u"  "_s % line));
-        const Result<ObjectNode> back = readTextForm(holdingText(u"  "_s % line));
+        const ReadResult<ObjectNode> back = readTextForm(holdingText(u"  "_s % line));
         QVERIFY2(back.ok(), qPrintable(back.error.message));
         QCOMPARE(*back.value, holder);
     }
@@ -238,7 +239,7 @@ private Q_SLOTS:
     {
         QFETCH(Value, value);
         const QByteArray binary = writeBinaryStream(object({}, u"T"_s, {prop(u"P"_s, value)}));
-        const Result<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
+        const ReadResult<ObjectNode> fromBinary = readBinaryStream(binary.constData(), binary.size());
         QVERIFY2(fromBinary.ok(), qPrintable(fromBinary.error.message));
         const Value read = fromBinary.value->properties.value(0).value;
         QCOMPARE(read.kind, value.kind);
@@ -247,7 +248,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(read, value);
         }
-        const Result<ObjectNode> fromText = readTextForm(writeTextForm(*fromBinary.value));
+        const ReadResult<ObjectNode> fromText = readTextForm(writeTextForm(*fromBinary.value));
         QVERIFY2(fromText.ok(), qPrintable(fromText.error.message));
         QCOMPARE(writeBinaryStream(*fromText.value), binary);
     }
@@ -291,7 +292,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(Value, value);
-        const Result<ObjectNode> read = readTextForm(QString(u"object T\n  P = "_s % text % u"\nend"));
+        const ReadResult<ObjectNode> read = readTextForm(QString(u"object T\n  P = "_s % text % u"\nend"));
         QVERIFY2(read.ok(), qPrintable(read.error.message));
         QCOMPARE(read.value->properties.value(0).value, value);
     }
@@ -299,7 +300,7 @@ private Q_SLOTS:
     void readsLenientObjects()
     {
         // LF line ends, keywords in any case, and properties named like keywords.
-        const Result<ObjectNode> read = readTextForm(u"OBJECT oA: TA\n"
+        const ReadResult<ObjectNode> read = readTextForm(u"OBJECT oA: TA\n"
                                                      "  end = 1\n"
                                                      "  object = 2\n"
                                                      "  Object TB\n"
@@ -321,11 +322,11 @@ private Q_SLOTS:
                                            object(u"oGet1"_s, u"TTGet"_s)};
         const QString text = writeTextObjects(objects);
         QCOMPARE(text, crlf(u"object oSay1: TTSay\n  Left = 8\nend\nobject oGet1: TTGet\nend\n"_s));
-        const Result<QList<ObjectNode>> read = readTextObjects(text);
+        const ReadResult<QList<ObjectNode>> read = readTextObjects(text);
         QVERIFY2(read.ok(), qPrintable(read.error.message));
         QCOMPARE(*read.value, objects);
 
-        const Result<QList<ObjectNode>> none = readTextObjects(u"  \r\n"_s);
+        const ReadResult<QList<ObjectNode>> none = readTextObjects(u"  \r\n"_s);
         QVERIFY(none.ok());
         QVERIFY(none.value->isEmpty());
     }
@@ -410,10 +411,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(qint64, line);
-        const Result<ObjectNode> read = readTextForm(text);
+        const ReadResult<ObjectNode> read = readTextForm(text);
         QVERIFY(!read.ok());
         QCOMPARE(read.error.message, message);
-        QCOMPARE(read.error.offset, line);
+        QCOMPARE(read.error.position, dd::ErrorPosition::line(line));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace dd::stream;
+using dd::ReadResult;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -105,13 +106,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, sample);
         const ObjectNode tree = sampleTree(sample);
-        const Result<QByteArray> file = writeDesignFile(tree);
+        const ReadResult<QByteArray> file = writeDesignFile(tree);
         QVERIFY(file.ok());
         const QString path = dir_.filePath(u"ours.afm"_s);
         QVERIFY(writeAll(path, *file.value));
         const Run listing = run(tool(u"dfm2txt"_s), {path});
         QCOMPARE(listing.exitCode, 0);
-        const Result<ObjectNode> theirText = readTextForm(dd::fromWindows1252(listing.output));
+        const ReadResult<ObjectNode> theirText = readTextForm(dd::fromWindows1252(listing.output));
         QVERIFY2(theirText.ok(), qPrintable(theirText.error.message));
         QCOMPARE(writeBinaryStream(*theirText.value), writeBinaryStream(tree));
     }
@@ -126,7 +127,7 @@ private Q_SLOTS:
         const QString binaryPath = dir_.filePath(u"theirs.afm"_s);
         QVERIFY(writeAll(textPath, dd::toWindows1252(writeTextForm(tree))));
         QCOMPARE(run(tool(u"txt2dfm"_s), {textPath, binaryPath}).exitCode, 0);
-        const Result<ObjectNode> theirs = readDesignFile(readAll(binaryPath));
+        const ReadResult<ObjectNode> theirs = readDesignFile(readAll(binaryPath));
         QVERIFY2(theirs.ok(), qPrintable(theirs.error.message));
         QCOMPARE(writeBinaryStream(*theirs.value), writeBinaryStream(tree));
     }

@@ -16,6 +16,7 @@
 #include "stored_tree_nodes.h"
 
 using namespace dd;
+using namespace Qt::Literals::StringLiterals;
 using stream::ObjectNode;
 using stream::Value;
 using treetest::storedTree;

@@ -173,10 +173,10 @@ void TestTreeNodeData::damagedValues()
     QFETCH(qint64, offset);
     const auto toolkit = decodeTreeNodes(bytes);
     QVERIFY(!toolkit.ok());
-    QCOMPARE(toolkit.error.offset, offset);
+    QCOMPARE(toolkit.error.position, dd::ErrorPosition::byte(offset));
     const auto stored = readStoredTreeNodes(bytes);
     QVERIFY(!stored.ok());
-    QCOMPARE(stored.error.offset, offset);
+    QCOMPARE(stored.error.position, dd::ErrorPosition::byte(offset));
     QVERIFY(stored.error.message.startsWith(toolkit.error.message));
 }
 
@@ -209,7 +209,7 @@ void TestTreeNodeData::damagedOlderValues()
     const auto decoded = designfile::decodeLegacyTreeNodes(bytes.constData(), bytes.size());
     QVERIFY(!decoded.ok());
     QVERIFY(!decoded.error.message.isEmpty());
-    QCOMPARE(decoded.error.offset, offset);
+    QCOMPARE(decoded.error.position, dd::ErrorPosition::byte(offset));
     QVERIFY(!readStoredTreeNodes(bytes).ok());
 }
 

@@ -5,6 +5,7 @@
 #include "dbase_builder.h"
 #include "dictionary/dbase_table.h"
 
+using namespace dd;
 using namespace dd::dictionary;
 using dbase_builder::Field;
 using dbase_builder::Table;
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(dd::dictionary::TableFormat)
 
 namespace {
 
-Parsed<DbaseTable> parse(const QByteArray &bytes) { return DbaseTable::parse(bytes.constData(), bytes.size()); }
+ReadResult<DbaseTable> parse(const QByteArray &bytes) { return DbaseTable::parse(bytes.constData(), bytes.size()); }
 
 Table twoColumns()
 {
@@ -72,14 +73,14 @@ void TestDbaseTable::layoutsOfEachLevel()
         t.fields[0].name = "A_FIELD_NAME_LONGER_THAN_ELEVEN"; // dBASE 7 names run to 31 characters
     const QByteArray bytes = dbase_builder::tableBytes(t);
     const auto table = parse(bytes);
-    QVERIFY2(table.ok(), qPrintable(describe(table.error())));
-    QCOMPARE(table.value().format(), format);
-    QCOMPARE(table.value().recordCount(), 2u);
-    QCOMPARE(table.value().fields().size(), size_t(2));
-    QCOMPARE(table.value().fields()[0].name, t.fields[0].name);
-    QCOMPARE(table.value().fields()[1].offset, 7);
-    QCOMPARE(table.value().text(2, 0), QByteArrayView("second"));
-    QCOMPARE(table.value().number(2, 1), std::optional<double>(345));
+    QVERIFY2(table.ok(), qPrintable(describe(table.error)));
+    QCOMPARE(table.value->format(), format);
+    QCOMPARE(table.value->recordCount(), 2u);
+    QCOMPARE(table.value->fields().size(), size_t(2));
+    QCOMPARE(table.value->fields()[0].name, t.fields[0].name);
+    QCOMPARE(table.value->fields()[1].offset, 7);
+    QCOMPARE(table.value->text(2, 0), QByteArrayView("second"));
+    QCOMPARE(table.value->number(2, 1), std::optional<double>(345));
 }
 
 void TestDbaseTable::valuesOfEachFieldType()
@@ -93,7 +94,7 @@ void TestDbaseTable::valuesOfEachFieldType()
     const QByteArray bytes = dbase_builder::tableBytes(t);
     const auto parsed = parse(bytes);
     QVERIFY(parsed.ok());
-    const DbaseTable &table = parsed.value();
+    const DbaseTable &table = *parsed.value;
 
     QCOMPARE(table.text(1, 0), QByteArrayView("  ab")); // leading blanks kept
     QCOMPARE(table.text(2, 0), QByteArrayView("ab"));   // NUL padding is not text
@@ -125,7 +126,7 @@ void TestDbaseTable::fixtureTable()
     const QByteArray bytes = fileBytes(QStringLiteral(DD_TEST_DATA "/sx3/small/SX3010.DBF"));
     const auto parsed = parse(bytes);
     QVERIFY(parsed.ok());
-    const DbaseTable &table = parsed.value();
+    const DbaseTable &table = *parsed.value;
     QCOMPARE(table.format(), TableFormat::DbaseIV);
     QCOMPARE(table.languageDriver(), 0x02);
     QCOMPARE(table.recordCount(), 60u);
@@ -167,8 +168,8 @@ void TestDbaseTable::damagedTables()
     QFETCH(qint64, offset);
     const auto table = parse(bytes);
     QVERIFY(!table.ok());
-    QVERIFY2(table.error().message.contains(message), qPrintable(table.error().message));
-    QCOMPARE(table.error().offset, offset);
+    QVERIFY2(table.error.message.contains(message), qPrintable(table.error.message));
+    QCOMPARE(table.error.position, ErrorPosition::byte(offset));
 }
 
 QTEST_GUILESS_MAIN(TestDbaseTable)

@@ -10,6 +10,7 @@
 #include "dictionary/dbase_table.h"
 #include "dictionary/mdx_index.h"
 
+using namespace dd;
 using namespace dd::dictionary;
 using dbase_builder::Index;
 
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(dd::dictionary::IndexLayout)
 
 namespace {
 
-Parsed<MdxIndex> parse(const QByteArray &bytes) { return MdxIndex::parse(bytes.constData(), bytes.size()); }
+ReadResult<MdxIndex> parse(const QByteArray &bytes) { return MdxIndex::parse(bytes.constData(), bytes.size()); }
 
 QList<std::uint32_t> shuffledRecords(int count)
 {
@@ -75,11 +76,11 @@ void TestMdxIndex::walksTreesInKeyOrder()
     const QList<std::uint32_t> order = shuffledRecords(records);
     const QByteArray bytes = dbase_builder::indexBytes({layout == IndexLayout::Dbase7, keysPerNode, 5, {{"SX30101", order}}});
     const auto index = parse(bytes);
-    QVERIFY2(index.ok(), qPrintable(describe(index.error())));
-    QCOMPARE(index.value().layout(), layout);
-    const auto walked = index.value().recordsInKeyOrder(0, std::uint32_t(records));
-    QVERIFY2(walked.ok(), qPrintable(describe(walked.error())));
-    QCOMPARE(QList<std::uint32_t>(walked.value().begin(), walked.value().end()), order);
+    QVERIFY2(index.ok(), qPrintable(describe(index.error)));
+    QCOMPARE(index.value->layout(), layout);
+    const auto walked = index.value->recordsInKeyOrder(0, std::uint32_t(records));
+    QVERIFY2(walked.ok(), qPrintable(describe(walked.error)));
+    QCOMPARE(QList<std::uint32_t>(walked.value->begin(), walked.value->end()), order);
 }
 
 void TestMdxIndex::findsTagsByName()
@@ -91,14 +92,14 @@ void TestMdxIndex::findsTagsByName()
         const QByteArray bytes = dbase_builder::indexBytes({level7, 8, 5, {{"SX30101", first}, {level7 ? name7 : "SX30102", second}}});
         const auto index = parse(bytes);
         QVERIFY(index.ok());
-        QCOMPARE(index.value().tags().size(), size_t(2));
-        QCOMPARE(index.value().tagIndex("sx30101"), 0);
-        QCOMPARE(index.value().tagIndex(level7 ? name7 : QByteArray("SX30102")), 1);
-        QCOMPARE(index.value().tagIndex("SX3010"), -1);
-        const auto walked = index.value().recordsInKeyOrder(1, 30);
+        QCOMPARE(index.value->tags().size(), size_t(2));
+        QCOMPARE(index.value->tagIndex("sx30101"), 0);
+        QCOMPARE(index.value->tagIndex(level7 ? name7 : QByteArray("SX30102")), 1);
+        QCOMPARE(index.value->tagIndex("SX3010"), -1);
+        const auto walked = index.value->recordsInKeyOrder(1, 30);
         QVERIFY(walked.ok());
-        QCOMPARE(QList<std::uint32_t>(walked.value().begin(), walked.value().end()), second);
-        QVERIFY(!index.value().recordsInKeyOrder(2, 30).ok());
+        QCOMPARE(QList<std::uint32_t>(walked.value->begin(), walked.value->end()), second);
+        QVERIFY(!index.value->recordsInKeyOrder(2, 30).ok());
     }
 }
 
@@ -119,18 +120,18 @@ void TestMdxIndex::fixtureIndexes()
     const QByteArray indexBytes = fileBytes(folder + QStringLiteral("/SX3010.mdx"));
     const auto index = parse(indexBytes);
     QVERIFY(index.ok());
-    QCOMPARE(index.value().layout(), IndexLayout::DbaseIV);
-    QCOMPARE(index.value().tags().size(), size_t(1));
-    QCOMPARE(index.value().tags()[0].name, QByteArray("SX30101"));
-    const auto walked = index.value().recordsInKeyOrder(0, table.value().recordCount());
-    QVERIFY2(walked.ok(), qPrintable(describe(walked.error())));
-    std::vector<std::uint32_t> records = walked.value();
-    QCOMPARE(records.size(), size_t(table.value().recordCount()));
+    QCOMPARE(index.value->layout(), IndexLayout::DbaseIV);
+    QCOMPARE(index.value->tags().size(), size_t(1));
+    QCOMPARE(index.value->tags()[0].name, QByteArray("SX30101"));
+    const auto walked = index.value->recordsInKeyOrder(0, table.value->recordCount());
+    QVERIFY2(walked.ok(), qPrintable(describe(walked.error)));
+    std::vector<std::uint32_t> records = *walked.value;
+    QCOMPARE(records.size(), size_t(table.value->recordCount()));
 
-    const int arquivo = table.value().fieldIndex("X3_ARQUIVO");
-    const int ordem = table.value().fieldIndex("X3_ORDEM");
+    const int arquivo = table.value->fieldIndex("X3_ARQUIVO");
+    const int ordem = table.value->fieldIndex("X3_ORDEM");
     auto key = [&](std::uint32_t r) -> QByteArray {
-        return table.value().text(r, arquivo).toByteArray().leftJustified(3) + table.value().text(r, ordem).toByteArray();
+        return table.value->text(r, arquivo).toByteArray().leftJustified(3) + table.value->text(r, ordem).toByteArray();
     };
     QVERIFY(std::is_sorted(records.begin(), records.end(), [&](auto a, auto b) { return key(a) < key(b); }));
     std::sort(records.begin(), records.end());
@@ -183,14 +184,14 @@ void TestMdxIndex::damagedIndexes()
     QFETCH(QString, message);
     QFETCH(qint64, offset);
     const auto index = parse(bytes);
-    ReadError error = index.ok() ? ReadError{} : index.error();
+    ReadError error = index.ok() ? ReadError{} : index.error;
     if (index.ok()) {
-        const auto walked = index.value().recordsInKeyOrder(0, 10);
+        const auto walked = index.value->recordsInKeyOrder(0, 10);
         QVERIFY(!walked.ok());
-        error = walked.error();
+        error = walked.error;
     }
     QVERIFY2(error.message.contains(message), qPrintable(error.message));
-    QCOMPARE(error.offset, offset);
+    QCOMPARE(error.position, ErrorPosition::byte(offset));
 }
 
 QTEST_GUILESS_MAIN(TestMdxIndex)

@@ -84,7 +84,7 @@ void TestFieldsDialog::chosenField()
     QFETCH(QString, field);
     QFETCH(QString, text);
     TableDesign design;
-    FieldsDialog dialog(ScriptLanguage::Advpl);
+    FieldsDialog dialog(dd::Language::Advpl);
     auto modal = answerWith(field);
     QCOMPARE(dialog.chooseFrom(*design.table, current, expression), text);
     QVERIFY(modal->shown());
@@ -93,7 +93,7 @@ void TestFieldsDialog::chosenField()
 void TestFieldsDialog::repeatedUseBuildsIndexExpression()
 {
     TableDesign design;
-    FieldsDialog dialog(ScriptLanguage::Advpl);
+    FieldsDialog dialog(dd::Language::Advpl);
     QString index;
     for (const QString &field : {QStringLiteral("CODIGO"), QStringLiteral("EMISSAO"), QStringLiteral("VALOR")}) {
         auto modal = answerWith(field);
@@ -105,7 +105,7 @@ void TestFieldsDialog::repeatedUseBuildsIndexExpression()
 void TestFieldsDialog::listsTheTableFields()
 {
     TableDesign design;
-    FieldsDialog dialog(ScriptLanguage::Advpl);
+    FieldsDialog dialog(dd::Language::Advpl);
     QStringList listed;
     auto modal = ModalAnswer::next<FieldsDialog>([&listed](FieldsDialog *shown) {
         for (int i = 0; i < shown->list()->count(); ++i)
@@ -118,7 +118,7 @@ void TestFieldsDialog::listsTheTableFields()
 void TestFieldsDialog::oohgShowsNothing()
 {
     TableDesign design;
-    FieldsDialog dialog(ScriptLanguage::Oohg);
+    FieldsDialog dialog(dd::Language::Oohg);
     auto modal = ModalAnswer::none();
     QCOMPARE(dialog.chooseFrom(*design.table, QStringLiteral("CODIGO"), true), QString());
     QVERIFY(!modal->shown());

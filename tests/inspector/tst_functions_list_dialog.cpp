@@ -80,7 +80,7 @@ void TestFunctionsListDialog::chosenEntryGivesText()
     QFETCH(QString, message);
     FunctionsDesign design;
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Advpl, boxes);
+    FunctionsListDialog dialog(dd::Language::Advpl, boxes);
     auto modal = ModalAnswer::next<FunctionsListDialog>([&entry](FunctionsListDialog *shown) {
         QCOMPARE(shown->windowTitle(), QStringLiteral("Functions List"));
         const QList<QListWidgetItem *> found = shown->list()->findItems(entry, Qt::MatchExactly);
@@ -101,7 +101,7 @@ void TestFunctionsListDialog::entriesListTablesThenFunctions()
     design.root.adopt(questions);
     questions->setName(QStringLiteral("oPerg1"));
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Advpl, boxes);
+    FunctionsListDialog dialog(dd::Language::Advpl, boxes);
     // Used twice: the list is refilled, not added to.
     for (int use = 0; use < 2; ++use) {
         QStringList entries;
@@ -141,7 +141,7 @@ void TestFunctionsListDialog::offeredOnlyWithEntries()
     if (functionListSet)
         root.setOFunctions(functions);
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Advpl, boxes);
+    FunctionsListDialog dialog(dd::Language::Advpl, boxes);
     auto modal = ModalAnswer::none();
     QCOMPARE(dialog.chooseFor(root, QStringLiteral("bWhen"), true), QString());
     QCOMPARE(modal->shown(), shown);
@@ -151,7 +151,7 @@ void TestFunctionsListDialog::oohgShowsNothing()
 {
     FunctionsDesign design;
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Oohg, boxes);
+    FunctionsListDialog dialog(dd::Language::Oohg, boxes);
     auto modal = ModalAnswer::none();
     QCOMPARE(dialog.chooseFor(design.root, QStringLiteral("bValid"), true), QString());
     QVERIFY(!modal->shown());
@@ -171,7 +171,7 @@ void TestFunctionsListDialog::cancelOrNoSelectionGivesNothing()
     QFETCH(bool, confirm);
     FunctionsDesign design;
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Advpl, boxes);
+    FunctionsListDialog dialog(dd::Language::Advpl, boxes);
     auto modal = ModalAnswer::next<FunctionsListDialog>([select, confirm](FunctionsListDialog *shown) {
         if (select)
             shown->list()->setCurrentRow(1);
@@ -186,7 +186,7 @@ void TestFunctionsListDialog::doubleClickConfirms()
 {
     FunctionsDesign design;
     test::ScriptedMessageBoxes boxes;
-    FunctionsListDialog dialog(ScriptLanguage::Advpl, boxes);
+    FunctionsListDialog dialog(dd::Language::Advpl, boxes);
     auto modal = ModalAnswer::next<FunctionsListDialog>([](FunctionsListDialog *shown) {
         QListWidget *list = shown->list();
         list->setCurrentRow(2);

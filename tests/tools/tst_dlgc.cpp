@@ -150,6 +150,9 @@ void TestDlgc::badInput_data()
     QTest::newRow("truncated") << "generate" << good.left(good.size() / 2) << "(at byte";
     QTest::newRow("bad signature") << "save" << QByteArray(good).replace("TPF0", "TPF1") << "Invalid stream format (at byte 20)";
     QTest::newRow("broken text form") << "from-text" << QByteArray("object oDlg1: TTMSDialog\r\n  Left = \r\n") << "Line 3";
+    QTest::newRow("damaged text form names the line") << "generate" << QByteArray("object oDlg1: TTMSDialog\r\n  Left = \r\n")
+                                                      << "(at line 3)";
+    QTest::newRow("damaged binary names the byte") << "generate" << QByteArray("\xff\x0a\x00garbage", 10) << "(at byte 10)";
 }
 
 void TestDlgc::badInput()

@@ -16,7 +16,7 @@ int toText(const Arguments &args)
         return BadInput;
     const auto tree = dd::stream::readDesignFile(*bytes);
     if (!tree.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, describe(tree.error)));
+        printError(QStringLiteral("%1: %2").arg(path, dd::describe(tree.error)));
         return BadInput;
     }
     return writeOutput(args.output, dd::toWindows1252(dd::stream::writeTextForm(*tree.value))) ? Ok : BadInput;
@@ -43,11 +43,11 @@ int fromText(const Arguments &args)
 
 int save(const Arguments &args)
 {
-    auto design = loadDesign(args.positional.front(), languageOption(args.options.value(QStringLiteral("language"))));
+    auto design = loadDesign(args.positional.front(), dd::languageNamed(args.options.value(QStringLiteral("language"))));
     if (!design)
         return BadInput;
     if (auto error = dd::designfile::saveDesignFile(*design->root, args.output)) {
-        printError(describe(*error));
+        printError(dd::describe(*error));
         return BadInput;
     }
     return Ok;

@@ -4,8 +4,6 @@
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
 #include "model/class_registry.h"
-#include "model/dialog.h"
-#include "model/oohg/window.h"
 
 namespace dlgc {
 namespace {
@@ -23,40 +21,21 @@ dd::MessageSink &warningPrinter()
     return printer;
 }
 
-std::optional<Language> languageOption(const QString &value)
-{
-    if (value.compare(QLatin1String("advpl"), Qt::CaseInsensitive) == 0)
-        return Language::Advpl;
-    if (value.compare(QLatin1String("oohg"), Qt::CaseInsensitive) == 0)
-        return Language::Oohg;
-    return std::nullopt;
-}
-
-QString describe(const dd::stream::StreamError &error)
-{
-    if (error.offset < 0)
-        return error.message;
-    return QStringLiteral("%1 (at byte %2)").arg(error.message).arg(error.offset);
-}
-
-std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<Language> forced)
+std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<dd::Language> forced)
 {
     const auto bytes = readInput(path);
     if (!bytes)
         return std::nullopt;
     auto tree = dd::designfile::parseDesignBytes(*bytes, dd::designfile::Accept::BinaryOrText);
     if (!tree.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, describe(tree.error)));
+        printError(QStringLiteral("%1: %2").arg(path, dd::describe(tree.error)));
         return std::nullopt;
     }
-    const bool oohgRoot = tree.value->className.compare(QLatin1String("THWindow"), Qt::CaseInsensitive) == 0;
-    const Language language = forced.value_or(oohgRoot ? Language::Oohg : Language::Advpl);
+    const dd::LanguageFacts &language = dd::languageFacts(forced.value_or(dd::languageOfRootClass(tree.value->className)));
     // The root keeps the class of the language, whatever class the file names.
-    LoadedDesign design{language, language == Language::Oohg ? std::unique_ptr<dd::DesignRoot>(std::make_unique<dd::THWindow>())
-                                                             : std::make_unique<dd::TTMSDialog>()};
+    LoadedDesign design{language.language, language.newRoot()};
     design.root->setMessageSink(&warningPrinter());
-    const auto skipped = dd::designfile::readDesign(*design.root, *tree.value,
-                                                    language == Language::Oohg ? dd::oohgClasses() : dd::advplClasses());
+    const auto skipped = dd::designfile::readDesign(*design.root, *tree.value, language.classes());
     if (!skipped.isEmpty())
         printWarning(QStringLiteral("%1: %2").arg(path, skipped.summary()));
     return design;

@@ -7,26 +7,20 @@
 
 #include "designfile/stream_value.h"
 #include "model/design_root.h"
+#include "model/language.h"
 
 namespace dlgc {
 
-enum class Language { Advpl, Oohg };
-
 struct LoadedDesign {
-    Language language;
+    dd::Language language;
     std::unique_ptr<dd::DesignRoot> root;
 };
-
-// The language named by --language, or the one of the root class when it is absent.
-std::optional<Language> languageOption(const QString &value);
 
 // What the designer shows in message boxes goes to standard error as warnings.
 dd::MessageSink &warningPrinter();
 
 // Reads DESIGN (binary or text form); errors are printed and give nothing. The design's
 // messages, from reading on, go to warningPrinter().
-std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<Language> forced);
-
-QString describe(const dd::stream::StreamError &error);
+std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<dd::Language> forced);
 
 } // namespace dlgc

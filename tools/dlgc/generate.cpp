@@ -12,10 +12,10 @@ namespace dlgc {
 
 int generate(const Arguments &args)
 {
-    auto design = loadDesign(args.positional.front(), languageOption(args.options.value(QStringLiteral("language"))));
+    auto design = loadDesign(args.positional.front(), dd::languageNamed(args.options.value(QStringLiteral("language"))));
     if (!design)
         return BadInput;
-    const QStringList lines = design->language == Language::Oohg
+    const QStringList lines = design->language == dd::Language::Oohg
         ? dd::oohgScriptLines(static_cast<const dd::THWindow &>(*design->root), nullptr)
         : dd::advplScriptLines(static_cast<const dd::TTMSDialog &>(*design->root), nullptr);
     int unmappable = 0;

@@ -14,11 +14,6 @@ namespace {
 using dd::inspector::InspectorRow;
 using dd::inspector::Tab;
 
-dd::inspector::Language inspectorLanguage(Language language)
-{
-    return language == Language::Oohg ? dd::inspector::Language::Oohg : dd::inspector::Language::Advpl;
-}
-
 // The root, or the component named `name` (as the designer finds names: any letter case).
 dd::Component *findComponent(dd::DesignRoot &root, const QString &name)
 {
@@ -51,7 +46,7 @@ void appendRows(QString &out, const QList<InspectorRow> &rows, int level)
 
 int inspect(const Arguments &args)
 {
-    auto design = loadDesign(args.positional.front(), languageOption(args.options.value(QStringLiteral("language"))));
+    auto design = loadDesign(args.positional.front(), dd::languageNamed(args.options.value(QStringLiteral("language"))));
     if (!design)
         return BadInput;
     const QString name = args.positional.size() > 1 ? args.positional.at(1) : design->root->name();
@@ -62,14 +57,14 @@ int inspect(const Arguments &args)
     }
     const Tab tab = args.flags.contains(QLatin1String("events")) ? Tab::Events : Tab::Properties;
     QString out;
-    appendRows(out, dd::inspector::inspectorRows(*component, tab, inspectorLanguage(design->language)), 0);
+    appendRows(out, dd::inspector::inspectorRows(*component, tab, design->language), 0);
     return writeOutput(QString(), out.toUtf8()) ? Ok : BadInput;
 }
 
 int set(const Arguments &args)
 {
     const QString &path = args.positional.at(0);
-    auto design = loadDesign(path, languageOption(args.options.value(QStringLiteral("language"))));
+    auto design = loadDesign(path, dd::languageNamed(args.options.value(QStringLiteral("language"))));
     if (!design)
         return BadInput;
     const QString &componentName = args.positional.at(1);
@@ -80,7 +75,7 @@ int set(const Arguments &args)
         return BadInput;
     }
     // A row of either tab; the Properties tab first, as the inspector opens on it.
-    const auto language = inspectorLanguage(design->language);
+    const auto language = design->language;
     QString refusal = QStringLiteral("%1 has no row \"%2\"").arg(component->name(), rowName);
     bool found = false;
     for (const Tab tab : {Tab::Properties, Tab::Events}) {
@@ -97,7 +92,7 @@ int set(const Arguments &args)
     }
     const QString out = args.output.isEmpty() ? path : args.output;
     if (auto error = dd::designfile::saveDesignFile(*design->root, out)) {
-        printError(describe(*error));
+        printError(dd::describe(*error));
         return BadInput;
     }
     return Ok;

@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     if (!args)
         return usage(error);
     const QString &command = args->command;
-    if (args->options.contains(QStringLiteral("language")) && !dlgc::languageOption(args->options.value(QStringLiteral("language"))))
+    if (args->options.contains(QStringLiteral("language")) && !dd::languageNamed(args->options.value(QStringLiteral("language"))))
         return usage(QStringLiteral("--language takes advpl or oohg"));
     const qsizetype inputs = args->positional.size();
     if (command == QLatin1String("generate") && inputs == 1)

@@ -41,7 +41,7 @@ DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selectio
 
 void restoreDesign(DesignRoot &root, const DesignSnapshot &snapshot, const ClassRegistry &classes)
 {
-    stream::Result<stream::ObjectNode> tree = stream::readTextForm(snapshot.text);
+    ReadResult<stream::ObjectNode> tree = stream::readTextForm(snapshot.text);
     if (!tree.ok())
         return; // a snapshot is always our own text; nothing to put back otherwise
     // The design window stays where the user put it: moving it is no step of its own.

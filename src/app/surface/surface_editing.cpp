@@ -83,7 +83,7 @@ void DesignSurface::Private::copySelection()
 void DesignSurface::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
-    const stream::Result<QList<stream::ObjectNode>> objects = stream::readTextObjects(text);
+    const ReadResult<QList<stream::ObjectNode>> objects = stream::readTextObjects(text);
     if (text.trimmed().isEmpty() || !objects.ok())
         return; // not a design's text: nothing to paste
     Control *firstSelected = nullptr;
@@ -296,9 +296,9 @@ void DesignSurface::newPage()
     if (current.isEmpty())
         return;
     Component *first = current.first();
-    const bool advpl = d->session.isAdvpl();
-    const QString folderClass = advpl ? QStringLiteral("TTFolder") : QStringLiteral("THTab");
-    const QString pageClass = advpl ? QStringLiteral("TTaDialogs") : QStringLiteral("THPage");
+    const LanguageFacts &language = d->session.facts();
+    const QString &folderClass = language.folderClass;
+    const QString &pageClass = language.pageClass;
     Control *folder = nullptr;
     if (componentClassName(first) == folderClass)
         folder = static_cast<Control *>(first);
@@ -312,7 +312,7 @@ void DesignSurface::newPage()
     auto *page = qobject_cast<Control *>(createComponent(d->root.get(), *cls, folder, nullptr));
     if (!page)
         return;
-    if (!d->nameNewComponent(page, advpl ? QStringLiteral("aDialogs") : QStringLiteral("Page"))) {
+    if (!d->nameNewComponent(page, language.pageNameStem)) {
         d->root->destroyComponent(page);
         return;
     }

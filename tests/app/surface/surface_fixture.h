@@ -22,10 +22,10 @@
 namespace dd::gui::test {
 
 struct SurfaceFixture {
-    explicit SurfaceFixture(ScriptLanguage language = ScriptLanguage::Advpl) : session(language)
+    explicit SurfaceFixture(dd::Language language = dd::Language::Advpl) : session(language)
     {
         std::unique_ptr<DesignRoot> root;
-        if (language == ScriptLanguage::Advpl)
+        if (language == dd::Language::Advpl)
             root = std::make_unique<TTMSDialog>();
         else
             root = std::make_unique<THWindow>();

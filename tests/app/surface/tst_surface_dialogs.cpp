@@ -645,7 +645,7 @@ bool ascending(const QList<qsizetype> &positions)
 void TestSurfaceDialogs::tabOrderAndTheProgram()
 {
     QFETCH(bool, advpl);
-    SurfaceFixture f(advpl ? ScriptLanguage::Advpl : ScriptLanguage::Oohg);
+    SurfaceFixture f(advpl ? dd::Language::Advpl : dd::Language::Oohg);
     const QString cls = advpl ? QStringLiteral("TTGet") : QStringLiteral("THEdit");
     const QString list = f.place(QStringLiteral("TTVars"), {300, 250})->name();
     const QString a = f.place(cls, {16, 16})->name();

@@ -281,7 +281,7 @@ static qsizetype firstMention(const QStringList &lines, const QString &name, con
 void TestSurfaceEditing::tabOrderReorders()
 {
     QFETCH(bool, advpl);
-    SurfaceFixture f(advpl ? ScriptLanguage::Advpl : ScriptLanguage::Oohg);
+    SurfaceFixture f(advpl ? dd::Language::Advpl : dd::Language::Oohg);
     const QString cls = advpl ? QStringLiteral("TTGet") : QStringLiteral("THEdit");
     const QString first = f.place(cls, {16, 16})->name();
     const QString second = f.place(cls, {16, 80})->name();
