@@ -2,7 +2,7 @@
 
 #include <QMetaProperty>
 
-#include "designfile/property_kinds.h"
+#include "model/property_kinds.h"
 #include "designfile/property_lookup.h"
 #include "designfile/tree_node_data.h"
 #include "fileio/input_excerpt.h"

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "designfile/property_kinds.h"
 #include "designfile/stored_property_table.h"
+#include "model/property_kinds.h"
 #include "designfile/tree_node_data.h"
 #include "model/class_name.h"
 #include "model/collection.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "designfile/property_kinds.h"
+#include "model/property_kinds.h"
 #include "model/case_blind_index.h"
 
 namespace dd::designfile {

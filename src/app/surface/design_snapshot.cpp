@@ -4,7 +4,7 @@
 
 #include "designfile/design_reader.h"
 #include "designfile/design_writer.h"
-#include "designfile/property_kinds.h"
+#include "model/property_kinds.h"
 #include "designfile/stream_text.h"
 #include "model/design_root.h"
 
@@ -20,7 +20,7 @@ QList<SnapshotTree> treesOf(const Component &component)
     const QMetaObject *meta = component.metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
-        if (designfile::kindOf(p) == designfile::PropertyKind::TreeNodes)
+        if (kindOf(p) == PropertyKind::TreeNodes)
             trees.append({component.name(), p.name(), p.read(&component).value<QList<TreeNode>>()});
     }
     return trees;

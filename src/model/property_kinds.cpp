@@ -1,4 +1,4 @@
-#include "designfile/property_kinds.h"
+#include "model/property_kinds.h"
 
 #include <QStringList>
 
@@ -6,7 +6,7 @@
 #include "model/component.h"
 #include "model/values.h"
 
-namespace dd::designfile {
+namespace dd {
 
 PropertyKind kindOf(const QMetaProperty &property)
 {
@@ -51,4 +51,4 @@ PropertyKind kindOf(const QMetaProperty &property)
 
 const QMetaObject *subObjectMeta(const QMetaProperty &property) { return property.metaType().metaObject(); }
 
-} // namespace dd::designfile
+} // namespace dd

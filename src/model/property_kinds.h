@@ -1,8 +1,8 @@
 #pragma once
-// How the design-file layer sees a published property: which kind of value it holds.
+// Which kind of value a published property holds, as the design files and the inspector see it.
 #include <QMetaProperty>
 
-namespace dd::designfile {
+namespace dd {
 
 // TreeNodes: a tree control's nodes, stored as one binary value under "<name>.Data".
 enum class PropertyKind {
@@ -14,4 +14,4 @@ PropertyKind kindOf(const QMetaProperty &property);
 // For values of gadget types (fonts, scroll bars): their own meta-object.
 const QMetaObject *subObjectMeta(const QMetaProperty &property);
 
-} // namespace dd::designfile
+} // namespace dd
