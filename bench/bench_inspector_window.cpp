@@ -18,7 +18,7 @@ using namespace dd;
 using namespace dd::gui;
 
 struct LargeDesign {
-    LargeDesign() : session(ScriptLanguage::Advpl), values(nullptr), files(nullptr), messages(nullptr),
+    LargeDesign() : session(Language::Advpl), values(nullptr), files(nullptr), messages(nullptr),
                     window(session, messages, values, files)
     {
         fillWithLabels(root, 1000);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "designfile/property_kinds.h"
+#include "model/property_kinds.h"
 
 namespace dd {
 class Component;

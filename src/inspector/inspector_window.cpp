@@ -22,18 +22,13 @@ namespace {
 constexpr int kComboStripHeight = 24;
 constexpr int kHintHeight = 124;
 
-inspector::Language rulesLanguage(const Session &session)
-{
-    return session.isAdvpl() ? inspector::Language::Advpl : inspector::Language::Oohg;
-}
-
 } // namespace
 
 InspectorWindow::InspectorWindow(const Session &session, MessageBoxes &messages, ValueDialogs &values,
                                  FileDialogs &files, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_editors(std::make_unique<RowEditors>(session.language(), messages, values, files, this)),
-      m_rows(new InspectedRows(rulesLanguage(session), *m_editors, messages,
+      m_rows(new InspectedRows(session.language(), *m_editors, messages,
                                [this] {
                                    DesignSurface *surface = m_surface ? m_surface() : nullptr;
                                    return surface ? EditTarget{&surface->editor(), surface->undoStack()} : EditTarget{};

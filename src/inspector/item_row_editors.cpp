@@ -31,9 +31,7 @@ void ItemRowEditors::chooseFunction(const QList<PublishedObject *> &items, const
 {
     if (!m_root)
         return;
-    const ScriptLanguage language =
-        m_language == inspector::Language::Oohg ? ScriptLanguage::Oohg : ScriptLanguage::Advpl;
-    FunctionsListDialog dialog(language, m_messages, m_parent);
+    FunctionsListDialog dialog(m_language, m_messages, m_parent);
     const QString text = dialog.chooseFor(*m_root, row.name, row.name.startsWith(QLatin1Char('b')));
     if (text.trimmed().isEmpty())
         return;

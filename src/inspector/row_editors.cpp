@@ -37,7 +37,7 @@ RowEdit typed(const QString &text) { return {RowEdit::Kind::Typed, text, {}}; }
 
 } // namespace
 
-RowEditors::RowEditors(ScriptLanguage language, MessageBoxes &messages, ValueDialogs &values, FileDialogs &files,
+RowEditors::RowEditors(Language language, MessageBoxes &messages, ValueDialogs &values, FileDialogs &files,
                        QWidget *dialogParent)
     : m_values(values),
       m_files(files),

@@ -36,7 +36,7 @@ struct RowEdit {
 
 class RowEditors {
 public:
-    RowEditors(ScriptLanguage language, MessageBoxes &messages, ValueDialogs &values, FileDialogs &files,
+    RowEditors(Language language, MessageBoxes &messages, ValueDialogs &values, FileDialogs &files,
                QWidget *dialogParent);
     ~RowEditors();
 

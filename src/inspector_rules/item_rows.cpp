@@ -97,27 +97,4 @@ QList<InspectorRow> itemRows(const QObject &item, const ItemRowRules &rules)
     return rows;
 }
 
-QList<InspectorRow> commonRows(const QList<QList<InspectorRow>> &rowsOfEach)
-{
-    if (rowsOfEach.isEmpty())
-        return {};
-    QList<InspectorRow> common;
-    for (const InspectorRow &row : rowsOfEach.constFirst()) {
-        InspectorRow shared = row;
-        bool everywhere = true;
-        for (qsizetype i = 1; i < rowsOfEach.size() && everywhere; ++i) {
-            const auto &others = rowsOfEach.at(i);
-            const auto match = std::find_if(others.cbegin(), others.cend(), [&](const InspectorRow &other) {
-                return other.name == row.name && other.kind == row.kind;
-            });
-            everywhere = match != others.cend();
-            if (everywhere && match->value != shared.value)
-                shared.value.clear();
-        }
-        if (everywhere)
-            common.append(shared);
-    }
-    return common;
-}
-
 } // namespace dd::inspector

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "inspector_rules/common_rows.h"
 #include "inspector_rules/inspector_types.h"
 
 class QObject;
@@ -38,10 +39,6 @@ ItemRowRules treeNodeRules();
 // The rows of `item` in published order. Names beginning with "b" get the dialog button;
 // "b" and "u" names may open their editor (the functions list).
 QList<InspectorRow> itemRows(const QObject &item, const ItemRowRules &rules);
-
-// The rows every list has (same displayed name and kind), in the first list's order; a value
-// is shown only where all lists agree, blank otherwise.
-QList<InspectorRow> commonRows(const QList<QList<InspectorRow>> &rowsOfEach);
 
 // Writes `text`, typed into `row`, to `item` the way the inspector converts typed values.
 // Returns the refusal to show, empty when written.

@@ -31,7 +31,7 @@ public:
 };
 
 struct InspectorFixture {
-    explicit InspectorFixture(ScriptLanguage language = ScriptLanguage::Advpl)
+    explicit InspectorFixture(Language language = Language::Advpl)
         : session(language), window(session, messages, values, files), main(session, window, files, messages)
     {
         window.setSurfaceLookup([this] { return main.host().surface(); });
