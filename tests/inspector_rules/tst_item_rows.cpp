@@ -126,7 +126,8 @@ void TestItemRows::codeBlockRowsOpenTheFunctionsList()
     QFETCH(int, button);
     QFETCH(bool, externalEditor);
     ColumnLikeItem item(nullptr);
-    const InspectorRow &found = rowNamed(itemRows(item, collectionItemRules()), row);
+    const QList<InspectorRow> rows = itemRows(item, collectionItemRules());
+    const InspectorRow &found = rowNamed(rows, row);
     QCOMPARE(found.name, row);
     QCOMPARE(int(found.button), button);
     QCOMPARE(found.externalEditor, externalEditor);
