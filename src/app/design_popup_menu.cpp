@@ -1,7 +1,7 @@
 #include "app/design_popup_menu.h"
 
-#include "model/class_name.h"
-#include "model/component.h"
+#include "model/class_facts.h"
+#include "model/variables.h"
 
 namespace dd::gui {
 
@@ -52,10 +52,10 @@ void DesignPopupMenu::followSelection(const Component *first)
 {
     if (!first)
         return;
-    const QString cls = componentClassName(first);
-    const bool page = cls == QLatin1String("TTaDialogs") || cls == QLatin1String("THPage");
-    const bool folder = page || cls == QLatin1String("TTFolder") || cls == QLatin1String("THTab");
-    const bool functions = cls == QLatin1String("TTFunctions");
+    const ClassFacts::FolderPart part = classFacts(first).folderPart;
+    const bool page = part == ClassFacts::FolderPart::Page;
+    const bool folder = part != ClassFacts::FolderPart::None;
+    const bool functions = qobject_cast<const TTFunctions *>(first);
     entry("NewPage2")->setVisible(folder);
     entry("DeletePage1")->setVisible(folder);
     entry("DeletePage1")->setEnabled(page);

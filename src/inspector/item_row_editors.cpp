@@ -6,6 +6,7 @@
 #include "inspector/functions_list_dialog.h"
 #include "inspector/string_list_editor.h"
 #include "model/design_root.h"
+#include "model/property_kinds.h"
 
 namespace dd::gui {
 
@@ -21,7 +22,7 @@ void ItemRowEditors::open(const QList<PublishedObject *> &items, const Inspector
 {
     if (items.isEmpty())
         return;
-    if (row.name.startsWith(QLatin1Char('b')) || row.name.startsWith(QLatin1Char('u')))
+    if (isCodeBlockName(row.name))
         chooseFunction(items, row);
     else if (row.kind == inspector::ValueKind::Lines)
         editLines(items, row);
@@ -32,7 +33,7 @@ void ItemRowEditors::chooseFunction(const QList<PublishedObject *> &items, const
     if (!m_root)
         return;
     FunctionsListDialog dialog(m_language, m_messages, m_parent);
-    const QString text = dialog.chooseFor(*m_root, row.name, row.name.startsWith(QLatin1Char('b')));
+    const QString text = dialog.chooseFor(*m_root, row.name, isEventBlockName(row.name));
     if (text.trimmed().isEmpty())
         return;
     for (PublishedObject *item : items)

@@ -8,6 +8,7 @@
 #include "inspector/value_dialogs.h"
 #include "model/data_controls.h"
 #include "model/design_root.h"
+#include "model/property_kinds.h"
 
 namespace dd::gui {
 
@@ -16,8 +17,6 @@ using inspector::Tab;
 using inspector::ValueKind;
 
 namespace {
-
-bool isCodeBlockName(const QByteArray &name) { return name.startsWith('b') || name.startsWith('u'); }
 
 // The picture file of an image control: edited in the picture editor.
 bool isPictureFile(const InspectorRow &row) { return row.path == QList<QByteArray>{"cBmpFile"}; }
@@ -78,7 +77,7 @@ std::optional<RowEdit> RowEditors::functionsList(Component &component, const Ins
     if (!root)
         return std::nullopt;
     const QString property = QString::fromLatin1(row.property());
-    const QString text = m_functionsList->chooseFor(*root, property, property.startsWith(QLatin1Char('b')));
+    const QString text = m_functionsList->chooseFor(*root, property, isEventBlockName(property));
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return typed(text);

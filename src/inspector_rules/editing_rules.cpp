@@ -1,13 +1,9 @@
 #include "inspector_rules/editing_rules.h"
 
 #include "model/containers.h"
+#include "model/property_kinds.h"
 
 namespace dd::inspector {
-namespace {
-
-bool isCodeBlockName(QByteArrayView name) { return name.startsWith('b') || name.startsWith('u'); }
-
-} // namespace
 
 ButtonType defaultButtonType(ValueKind kind)
 {
@@ -51,7 +47,7 @@ bool isReadOnlyRow(QByteArrayView name, const RowOwner &owner)
 
 ButtonType buttonType(QByteArrayView name, Tab tab, ButtonType gridButton)
 {
-    if (tab == Tab::Events && name.startsWith('b') && gridButton == ButtonType::None)
+    if (tab == Tab::Events && isEventBlockName(name) && gridButton == ButtonType::None)
         return ButtonType::Dialog;
     return gridButton;
 }

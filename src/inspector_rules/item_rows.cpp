@@ -7,14 +7,10 @@
 #include "inspector_rules/hint_table.h"
 #include "inspector_rules/presentation_rules.h"
 #include "inspector_rules/value_text.h"
+#include "model/property_kinds.h"
 
 namespace dd::inspector {
 namespace {
-
-bool isCodeBlockName(const QString &name)
-{
-    return name.startsWith(QLatin1Char('b')) || name.startsWith(QLatin1Char('u'));
-}
 
 bool onTab(const QString &displayed, const std::optional<Tab> &tab)
 {
@@ -85,7 +81,7 @@ QList<InspectorRow> itemRows(const QObject &item, const ItemRowRules &rules)
         row.value = displayValue(name, row.kind, nullptr, gridText(row.kind, p, p.read(&item)));
         row.readOnly = row.kind == ValueKind::Lines;
         const bool codeBlock = isCodeBlockName(displayed);
-        row.button = displayed.startsWith(QLatin1Char('b')) ? ButtonType::Dialog : defaultButtonType(row.kind);
+        row.button = isEventBlockName(displayed) ? ButtonType::Dialog : defaultButtonType(row.kind);
         row.externalEditor = codeBlock || row.button == ButtonType::Dialog;
         if (row.kind == ValueKind::Logical || row.kind == ValueKind::BorderStyle)
             row.valueList = logicalValueList();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "inspector_rules/hidden_names.h"
+#include "model/property_kinds.h"
 
 namespace dd::inspector {
 namespace {
@@ -65,7 +66,7 @@ Verdict ruleFor(QByteArrayView name, const RowOwner &owner, Tab tab, Language la
         return shownIf(properties && ownerIsOneOf(owner, {"TTGet", "TTMultiGet", "TTComboBox", "TTButton", "TTSButton"}));
     if (name == "Size")
         return shownIf(properties && owner.kind != RowOwner::Kind::ScrollBar);
-    if (name.startsWith('b') || name.startsWith('u'))
+    if (isCodeBlockName(name))
         return shownIf(!properties);
     if (name == "Color" && language == Language::Advpl)
         return Verdict::Hidden;

@@ -13,6 +13,9 @@ QString standardPictureName(int nType);
 class TTButton : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Btn")
+    Q_CLASSINFO("View", "Button")
+    Q_CLASSINFO("DefaultSize", "75x25")
+    Q_CLASSINFO("ToolkitBase", "TBUTTON")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -56,6 +59,10 @@ private:
 class TTSButton : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "SBtn")
+    Q_CLASSINFO("View", "PictureButton")
+    Q_CLASSINFO("FixedSize", "52x22")
+    Q_CLASSINFO("PlacedWithoutText", "true")
+    Q_CLASSINFO("ToolkitBase", "TBITBTN")
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
     Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)
     Q_PROPERTY(QString Script READ script)
@@ -97,6 +104,9 @@ private:
 class TTCheckBox : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "CBox")
+    Q_CLASSINFO("View", "CheckBox")
+    Q_CLASSINFO("DefaultSize", "97x17")
+    Q_CLASSINFO("ToolkitBase", "TCHECKBOX")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
@@ -140,6 +150,9 @@ protected:
 class TTComboBox : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "CBox")
+    Q_CLASSINFO("View", "ComboBox")
+    Q_CLASSINFO("DefaultSize", "145x21")
+    Q_CLASSINFO("ToolkitBase", "TCOMBOBOX")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -184,6 +197,8 @@ protected:
 class TTListBox : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "LBox")
+    Q_CLASSINFO("View", "ListBox")
+    Q_CLASSINFO("ToolkitBase", "TLISTBOX")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -221,6 +236,8 @@ public:
 class TTRadMenu : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "RMenu")
+    Q_CLASSINFO("View", "RadioGroup")
+    Q_CLASSINFO("ToolkitBase", "TRADIOGROUP")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)

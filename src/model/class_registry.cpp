@@ -55,6 +55,12 @@ const ClassRegistry &advplClasses()
     return registry;
 }
 
+const ComponentClass *findClassOfEitherLanguage(QStringView name)
+{
+    const ComponentClass *advpl = advplClasses().find(name);
+    return advpl ? advpl : oohgClasses().find(name);
+}
+
 Component *createComponent(DesignRoot *root, const ComponentClass &cls, Control *parent, QString *error)
 {
     if (!cls.refusal.isEmpty()) {

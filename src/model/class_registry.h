@@ -1,6 +1,7 @@
 #pragma once
 // The component classes a run knows by name: files name classes, the palette creates them.
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,7 @@ class DesignRoot;
 
 struct ComponentClass {
     QString name;
+    const QMetaObject *meta;
     std::function<Component *(DesignRoot *)> construct;
     // Classes of which a root may hold only one refuse a second with this message.
     QString refusal;
@@ -24,7 +26,7 @@ public:
     void add(const QString &refusal = {})
     {
         m_classes.append({QString::fromLatin1(T::staticMetaObject.className()).section(QLatin1String("::"), -1),
-                          [](DesignRoot *root) -> Component * { return new T(root); }, refusal});
+                          &T::staticMetaObject, [](DesignRoot *root) -> Component * { return new T(root); }, refusal});
     }
     const ComponentClass *find(QStringView name) const;
     const QList<ComponentClass> &classes() const { return m_classes; }
@@ -39,6 +41,9 @@ const ClassRegistry &advplClasses();
 // The classes of an OOHG run: the window's controls and the shared lists (defined with the
 // OOHG classes, in model/oohg).
 const ClassRegistry &oohgClasses();
+
+// The class of either language named `name` (in any case); null when neither knows it.
+const ComponentClass *findClassOfEitherLanguage(QStringView name);
 
 // Creates a component of `cls` owned by `root` and placed on `parent` (for controls).
 // Returns nullptr with `error` set when the root refuses it.

@@ -9,6 +9,9 @@ namespace dd {
 class TTPanel : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Panel")
+    Q_CLASSINFO("View", "Panel")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("ToolkitBase", "TPANEL")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
@@ -43,6 +46,9 @@ public:
 class TTGroup : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Grp")
+    Q_CLASSINFO("View", "Group")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("ToolkitBase", "TGROUPBOX")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
@@ -80,6 +86,10 @@ class TTaDialogs;
 class TTFolder : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Fld")
+    Q_CLASSINFO("View", "Tabbed")
+    Q_CLASSINFO("FolderPart", "Folder")
+    Q_CLASSINFO("KeepsCaption", "true")
+    Q_CLASSINFO("ToolkitBase", "TPAGECONTROL")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
     Q_PROPERTY(QString Script READ script)
@@ -116,6 +126,10 @@ public:
 
 class TTaDialogs : public Control {
     Q_OBJECT
+    Q_CLASSINFO("View", "Page")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("FolderPart", "Page")
+    Q_CLASSINFO("ToolkitBase", "TTABSHEET")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool TabVisible READ tabVisible WRITE setTabVisible)
@@ -156,6 +170,9 @@ private:
 class TTScrollBox : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "SBox")
+    Q_CLASSINFO("View", "ScrollBox")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("ToolkitBase", "TSCROLLBOX")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -204,6 +221,8 @@ private:
 class TTBitmap : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Bmp")
+    Q_CLASSINFO("View", "Image")
+    Q_CLASSINFO("ToolkitBase", "TIMAGE")
     Q_PROPERTY(QString Script READ script)
     Q_PROPERTY(QString PreName READ preName)
     Q_PROPERTY(bool l3DLook MEMBER m_l3DLook)

@@ -55,6 +55,7 @@ private:
 class TTCriaTrab : public Component {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Tbl")
+    Q_CLASSINFO("ToolkitBase", "TDBF")
     Q_PROPERTY(QString PreName READ preName)
     Q_PROPERTY(dd::ItemCollection *aFields READ aFields CONSTANT)
     Q_PROPERTY(QString cAlias READ cAlias WRITE setCAlias)
@@ -116,6 +117,9 @@ private:
 class TTMsSelect : public DataGrid {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Brw")
+    Q_CLASSINFO("View", "Grid")
+    Q_CLASSINFO("KeepsCaption", "true")
+    Q_CLASSINFO("ToolkitBase", "TDBGRID")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -192,6 +196,9 @@ private:
 class TTMsNewGetDados : public DataGrid {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Brw")
+    Q_CLASSINFO("View", "Grid")
+    Q_CLASSINFO("KeepsCaption", "true")
+    Q_CLASSINFO("ToolkitBase", "TDBGRID")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -262,6 +269,8 @@ private:
 class TTDbTree : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Tree")
+    Q_CLASSINFO("View", "Tree")
+    Q_CLASSINFO("ToolkitBase", "TTREEVIEW")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -363,6 +372,9 @@ private:
 class TTEnchoice : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Ench")
+    Q_CLASSINFO("View", "Enchoice")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("ToolkitBase", "TSCROLLBOX")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)

@@ -23,6 +23,7 @@ public:
 
 class DesignRoot : public Control {
     Q_OBJECT
+    Q_CLASSINFO("HoldsControls", "true")
 public:
     explicit DesignRoot();
     ~DesignRoot() override;

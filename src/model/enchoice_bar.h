@@ -28,6 +28,11 @@ private:
 class TTEnchoiceBar : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "EBar")
+    Q_CLASSINFO("View", "EnchoiceBar")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("FixedHeight", "24")
+    Q_CLASSINFO("PlacedOnRoot", "true")
+    Q_CLASSINFO("ToolkitBase", "TPANEL")
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
     Q_PROPERTY(QString PreName READ preName)
     Q_PROPERTY(bool lMensApag MEMBER m_lMensApag)

@@ -39,6 +39,7 @@ private:
 class TTPopupMenu : public Component {
     Q_OBJECT
     Q_CLASSINFO("PreName", "PpMenu")
+    Q_CLASSINFO("ToolkitBase", "TPOPUPMENU")
     Q_PROPERTY(dd::TMenuItem *Items READ items CONSTANT)
     Q_PROPERTY(QString VarScript READ varScript)
     Q_PROPERTY(QString StaticScript READ staticScript)

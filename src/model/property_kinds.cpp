@@ -51,4 +51,18 @@ PropertyKind kindOf(const QMetaProperty &property)
 
 const QMetaObject *subObjectMeta(const QMetaProperty &property) { return property.metaType().metaObject(); }
 
+bool isEventBlockName(QByteArrayView propertyName) { return propertyName.startsWith('b'); }
+
+bool isEventBlockName(QStringView propertyName) { return propertyName.startsWith(QLatin1Char('b')); }
+
+bool isCodeBlockName(QByteArrayView propertyName)
+{
+    return isEventBlockName(propertyName) || propertyName.startsWith('u');
+}
+
+bool isCodeBlockName(QStringView propertyName)
+{
+    return isEventBlockName(propertyName) || propertyName.startsWith(QLatin1Char('u'));
+}
+
 } // namespace dd

@@ -8,6 +8,9 @@ namespace dd {
 class TTSay : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Say")
+    Q_CLASSINFO("View", "Label")
+    Q_CLASSINFO("DefaultSize", "65x17")
+    Q_CLASSINFO("ToolkitBase", "TLABEL")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool AutoSize MEMBER m_autoSize)
     Q_PROPERTY(QString Script READ script)
@@ -67,6 +70,10 @@ private:
 class TTGet : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Get")
+    Q_CLASSINFO("View", "Edit")
+    Q_CLASSINFO("DefaultSize", "121x21")
+    Q_CLASSINFO("PlacedWithoutText", "true")
+    Q_CLASSINFO("ToolkitBase", "TEDIT")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -126,6 +133,8 @@ private:
 class TTMultiGet : public Control {
     Q_OBJECT
     Q_CLASSINFO("PreName", "MGet")
+    Q_CLASSINFO("View", "Memo")
+    Q_CLASSINFO("ToolkitBase", "TMEMO")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)

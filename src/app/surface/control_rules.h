@@ -22,7 +22,7 @@ struct SizeLimits {
     QSize maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QSize bound(QSize size) const { return size.expandedTo(minimum).boundedTo(maximum); }
 };
-// TTSButton is fixed at 52 x 22, the enchoice bar at a height of 24.
+// The fixed size or height the class declares (TTSButton 52 x 22, the enchoice bar 24 high).
 SizeLimits sizeLimits(const Control &control);
 
 // The size a control placed from the palette gets when its class gives it none.

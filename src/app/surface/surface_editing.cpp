@@ -16,8 +16,10 @@
 #include "designfile/stream_text.h"
 #include "model/class_name.h"
 #include "model/class_registry.h"
+#include "model/containers.h"
 #include "model/control.h"
 #include "model/design_root.h"
+#include "model/enchoice_bar.h"
 
 namespace dd::gui {
 
@@ -54,7 +56,7 @@ void DesignSurface::cut()
 void DesignSurface::copy()
 {
     const QList<Component *> current = d->selected();
-    if (current.isEmpty() || componentClassName(current.first()) == QLatin1String("TTaDialogs"))
+    if (current.isEmpty() || qobject_cast<const TTaDialogs *>(current.first()))
         return;
     d->copySelection();
 }
@@ -239,7 +241,7 @@ Control *DesignSurface::Private::tabOrderContainer() const
 {
     const QList<Component *> current = selected();
     auto *first = current.isEmpty() ? nullptr : qobject_cast<Control *>(current.first());
-    if (!first || componentClassName(first) == QLatin1String("TTEnchoiceBar"))
+    if (!first || qobject_cast<const TTEnchoiceBar *>(first))
         return root.get();
     Control *container = first->isWindowed() ? first : first->parentControl();
     // A control with nothing on it stands for the container it is on.

@@ -10,7 +10,7 @@
 #include "app/surface/design_surface_p.h"
 #include "app/surface/grid_math.h"
 #include "inspector/inspector_link.h"
-#include "model/class_name.h"
+#include "model/class_facts.h"
 #include "model/class_registry.h"
 #include "model/control.h"
 #include "model/design_root.h"
@@ -59,7 +59,7 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
     Component *hit = window->componentAt(windowPos);
     if (hit && !qobject_cast<Control *>(hit))
         return; // an icon: nothing to place on
-    const bool onRoot = !hit || (pending && pending->name == QLatin1String("TTEnchoiceBar"));
+    const bool onRoot = !hit || (pending && classFacts(*pending->meta).placedOnRoot);
     Control *parent = onRoot ? root.get() : nearestContainer(static_cast<Control *>(hit));
     if (!parent || !pending)
         return;
@@ -82,8 +82,7 @@ void DesignSurface::Private::placeAt(const QPoint &windowPos)
     }
     const QPoint point = window->mapToClient(windowPos, parent);
     if (auto *control = qobject_cast<Control *>(created)) {
-        const QString cls = componentClassName(control);
-        if (cls == QLatin1String("TTSButton") || cls == QLatin1String("TTGet"))
+        if (classFacts(control).placedWithoutText)
             control->setCaption(QString());
         int left = point.x(), top = point.y();
         if (settings().snapToGrid) {

@@ -1,8 +1,4 @@
-// Which view shows which control class.
-#include <QHash>
-
-#include <functional>
-
+// Which view draws a control: the class declares its kind of view, this picks the view for it.
 #include "app/views/component_view.h"
 #include "app/views/button_views.h"
 #include "app/views/choice_views.h"
@@ -11,68 +7,46 @@
 #include "app/views/framed_view.h"
 #include "app/views/tabbed_view.h"
 #include "app/views/text_views.h"
-#include "model/class_name.h"
+#include "model/class_facts.h"
 #include "model/control.h"
 
 namespace dd::gui {
 
 namespace {
 
-using ViewMaker = std::function<ComponentView *(Control *, QWidget *)>;
-
-template <typename View>
-ViewMaker make()
+ComponentView *newView(ClassFacts::View kind, Control *control, QWidget *parent)
 {
-    return [](Control *control, QWidget *parent) -> ComponentView * { return new View(control, parent); };
-}
-
-const QHash<QString, ViewMaker> &viewMakers()
-{
-    static const QHash<QString, ViewMaker> makers = {
-        {QStringLiteral("TTSay"), make<LabelView>()},
-        {QStringLiteral("TTGet"), make<EditView>()},
-        {QStringLiteral("TTMultiGet"), make<MemoView>()},
-        {QStringLiteral("TTButton"), make<ButtonView>()},
-        {QStringLiteral("TTSButton"), make<PictureButtonView>()},
-        {QStringLiteral("TTCheckBox"), make<CheckBoxView>()},
-        {QStringLiteral("TTComboBox"), make<ComboBoxView>()},
-        {QStringLiteral("TTListBox"), make<ListBoxView>()},
-        {QStringLiteral("TTRadMenu"), make<RadioGroupView>()},
-        {QStringLiteral("TTPanel"), make<PanelView>()},
-        {QStringLiteral("TTGroup"), make<GroupView>()},
-        {QStringLiteral("TTFolder"), make<TabbedView>()},
-        {QStringLiteral("TTaDialogs"), make<PageView>()},
-        {QStringLiteral("TTScrollBox"), make<ScrollBoxView>()},
-        {QStringLiteral("TTBitmap"), make<ImageView>()},
-        {QStringLiteral("TTEnchoice"), make<EnchoiceView>()},
-        {QStringLiteral("TTEnchoiceBar"), make<EnchoiceBarView>()},
-        {QStringLiteral("TTMsSelect"), make<GridView>()},
-        {QStringLiteral("TTMsNewGetDados"), make<GridView>()},
-        {QStringLiteral("TTDbTree"), make<TreeView>()},
-        {QStringLiteral("THLabel"), make<LabelView>()},
-        {QStringLiteral("THEdit"), make<EditView>()},
-        {QStringLiteral("THEditRich"), make<MemoView>()},
-        {QStringLiteral("THButton"), make<ButtonView>()},
-        {QStringLiteral("THComboBox"), make<ComboBoxView>()},
-        {QStringLiteral("THListBox"), make<ListBoxView>()},
-        {QStringLiteral("THFrame"), make<GroupView>()},
-        {QStringLiteral("THRadioGroup"), make<RadioGroupView>()},
-        {QStringLiteral("THCheckBox"), make<CheckBoxView>()},
-        {QStringLiteral("THTab"), make<TabbedView>()},
-        {QStringLiteral("THPage"), make<PageView>()},
-        {QStringLiteral("THBrowse"), make<GridView>()},
-        {QStringLiteral("THImage"), make<ImageView>()},
-        {QStringLiteral("THTree"), make<TreeView>()},
-    };
-    return makers;
+    using View = ClassFacts::View;
+    switch (kind) {
+    case View::Label: return new LabelView(control, parent);
+    case View::Edit: return new EditView(control, parent);
+    case View::Memo: return new MemoView(control, parent);
+    case View::Button: return new ButtonView(control, parent);
+    case View::PictureButton: return new PictureButtonView(control, parent);
+    case View::CheckBox: return new CheckBoxView(control, parent);
+    case View::ComboBox: return new ComboBoxView(control, parent);
+    case View::ListBox: return new ListBoxView(control, parent);
+    case View::RadioGroup: return new RadioGroupView(control, parent);
+    case View::Panel: return new PanelView(control, parent);
+    case View::Group: return new GroupView(control, parent);
+    case View::Tabbed: return new TabbedView(control, parent);
+    case View::Page: return new PageView(control, parent);
+    case View::ScrollBox: return new ScrollBoxView(control, parent);
+    case View::Image: return new ImageView(control, parent);
+    case View::Enchoice: return new EnchoiceView(control, parent);
+    case View::EnchoiceBar: return new EnchoiceBarView(control, parent);
+    case View::Grid: return new GridView(control, parent);
+    case View::Tree: return new TreeView(control, parent);
+    case View::Framed: break;
+    }
+    return new FramedView(control, parent);
 }
 
 } // namespace
 
 ComponentView *createComponentView(Control *control, QWidget *parent)
 {
-    const ViewMaker maker = viewMakers().value(componentClassName(control->metaObject()));
-    ComponentView *view = maker ? maker(control, parent) : new FramedView(control, parent);
+    ComponentView *view = newView(classFacts(control).view, control, parent);
     view->updateData(nullptr);
     view->setLive(false);
     return view;

@@ -7,6 +7,9 @@ namespace dd {
 class THButton : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Btn")
+    Q_CLASSINFO("View", "Button")
+    Q_CLASSINFO("DefaultSize", "75x25")
+    Q_CLASSINFO("ToolkitBase", "TBITBTN")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     // Attributes of the bitmap push button the class is based on, which the inspector lists.
     Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
@@ -41,6 +44,9 @@ private:
 class THCheckBox : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Chk")
+    Q_CLASSINFO("View", "CheckBox")
+    Q_CLASSINFO("DefaultSize", "97x17")
+    Q_CLASSINFO("ToolkitBase", "TCHECKBOX")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)

@@ -7,6 +7,9 @@ namespace dd {
 class THComboBox : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Cbo")
+    Q_CLASSINFO("View", "ComboBox")
+    Q_CLASSINFO("DefaultSize", "145x21")
+    Q_CLASSINFO("ToolkitBase", "TCOMBOBOX")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -40,6 +43,8 @@ protected:
 class THListBox : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Lst")
+    Q_CLASSINFO("View", "ListBox")
+    Q_CLASSINFO("ToolkitBase", "TLISTBOX")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
@@ -76,6 +81,8 @@ private:
 class THRadioGroup : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "RGrp")
+    Q_CLASSINFO("View", "RadioGroup")
+    Q_CLASSINFO("ToolkitBase", "TRADIOGROUP")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)

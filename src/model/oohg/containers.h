@@ -7,6 +7,9 @@ namespace dd {
 class THFrame : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Fram")
+    Q_CLASSINFO("View", "Group")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("ToolkitBase", "TGROUPBOX")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
@@ -38,6 +41,10 @@ private:
 class THTab : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Tab")
+    Q_CLASSINFO("View", "Tabbed")
+    Q_CLASSINFO("FolderPart", "Folder")
+    Q_CLASSINFO("KeepsCaption", "true")
+    Q_CLASSINFO("ToolkitBase", "TPAGECONTROL")
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
     Q_PROPERTY(bool TabStop READ tabStop WRITE setTabStop)
@@ -69,6 +76,10 @@ public:
 // A page of a THTab. It writes no statement: the tab's statement stands for its pages.
 class THPage : public OohgControl {
     Q_OBJECT
+    Q_CLASSINFO("View", "Page")
+    Q_CLASSINFO("HoldsControls", "true")
+    Q_CLASSINFO("FolderPart", "Page")
+    Q_CLASSINFO("ToolkitBase", "TTABSHEET")
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool l3DLook MEMBER m_l3DLook)

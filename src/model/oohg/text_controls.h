@@ -7,6 +7,9 @@ namespace dd {
 class THLabel : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Lbl")
+    Q_CLASSINFO("View", "Label")
+    Q_CLASSINFO("DefaultSize", "65x17")
+    Q_CLASSINFO("ToolkitBase", "TLABEL")
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool Visible READ visible WRITE setVisible)
     Q_PROPERTY(QString cToolTip MEMBER m_cToolTip)
@@ -57,6 +60,8 @@ private:
 class THEditRich : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "ERic")
+    Q_CLASSINFO("View", "Memo")
+    Q_CLASSINFO("ToolkitBase", "TMEMO")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)
@@ -88,6 +93,9 @@ public:
 class THEdit : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Edt")
+    Q_CLASSINFO("View", "Edit")
+    Q_CLASSINFO("DefaultSize", "121x21")
+    Q_CLASSINFO("ToolkitBase", "TEDIT")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(bool Enabled READ enabled WRITE setEnabled)

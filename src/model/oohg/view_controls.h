@@ -33,6 +33,9 @@ private:
 class THBrowse : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Brw")
+    Q_CLASSINFO("View", "Grid")
+    Q_CLASSINFO("KeepsCaption", "true")
+    Q_CLASSINFO("ToolkitBase", "TDBGRID")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
@@ -74,6 +77,8 @@ private:
 class THImage : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Img")
+    Q_CLASSINFO("View", "Image")
+    Q_CLASSINFO("ToolkitBase", "TIMAGE")
     Q_PROPERTY(bool Visible READ visible WRITE setVisible)
     Q_PROPERTY(bool l3DLook MEMBER m_l3DLook)
     Q_PROPERTY(bool lReadOnly MEMBER m_lReadOnly)
@@ -117,6 +122,8 @@ private:
 class THTree : public OohgControl {
     Q_OBJECT
     Q_CLASSINFO("PreName", "Tree")
+    Q_CLASSINFO("View", "Tree")
+    Q_CLASSINFO("ToolkitBase", "TTREEVIEW")
     Q_PROPERTY(dd::Color Color READ color WRITE setColor)
     Q_PROPERTY(dd::Font Font READ font WRITE setFont)
     Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
