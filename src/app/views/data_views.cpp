@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/pictures/picture_library.h"
+#include "model/class_facts.h"
 #include "model/class_name.h"
 #include "model/data_controls.h"
 #include "model/enchoice_bar.h"
@@ -219,10 +220,11 @@ void ImageView::updateData(const char *property)
         m_image->setScaledContents(c.property("Stretch").toBool());
         m_image->setPixmap(pixmap);
     } else {
-        // The place of a picture still to come: a framed box with the class's own picture.
+        // The place of a picture still to come: a framed box with the class's own picture, else
+        // its toolkit kind's.
         m_image->setFrameStyle(QFrame::Box | QFrame::Plain);
         m_image->setScaledContents(false);
-        m_image->setPixmap(firstPicture({componentClassName(&c), QStringLiteral("TIMAGE")}));
+        m_image->setPixmap(firstPicture({componentClassName(&c), classFacts(&c).toolkitBase}));
     }
 }
 
