@@ -101,7 +101,24 @@ void loadFieldsOfLastAlias(benchmark::State &state)
     state.SetLabel(completion ? "completion items" : "list lines");
 }
 
-// The first lookup after an import reads the whole file once to find the table elements.
+// The same file with CR LF line ends: not the import's layout, so it is read whole.
+const QString &largeDictionaryOfOtherLayout()
+{
+    static const QString path = [] {
+        const QString copy = outputFolder().filePath(QStringLiteral("lookup-crlf.dic"));
+        QFile in(largeDictionary().path);
+        QFile out(copy);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return QString();
+        out.write(in.readAll().replace("\n", "\r\n"));
+        return copy;
+    }();
+    return path;
+}
+
+// The first lookup after an import (a file not seen before): an imported file is bisected for
+// the table, which should take under 10 ms on the large table; a file of another layout is
+// scanned whole once.
 void loadFieldsAfterNewImport(benchmark::State &state)
 {
     const LargeDictionary &dictionary = largeDictionary();
@@ -109,7 +126,9 @@ void loadFieldsAfterNewImport(benchmark::State &state)
         state.SkipWithError("no ../shared/fixtures/sx3/large");
         return;
     }
-    QFile file(dictionary.path);
+    const bool imported = state.range(0) == 0;
+    const QString path = imported ? dictionary.path : largeDictionaryOfOtherLayout();
+    QFile file(path);
     file.open(QIODevice::ReadWrite);
     QDateTime modified = QDateTime::currentDateTime();
     for (auto _ : state) {
@@ -118,9 +137,10 @@ void loadFieldsAfterNewImport(benchmark::State &state)
         file.setFileTime(modified, QFileDevice::FileModificationTime);
         state.ResumeTiming();
         QStringList lines;
-        dd::dictionary::loadTableFields(dictionary.path, dictionary.lastAlias, nullptr, &lines);
+        dd::dictionary::loadTableFields(path, dictionary.lastAlias, nullptr, &lines);
         benchmark::DoNotOptimize(lines.size());
     }
+    state.SetLabel(imported ? "as imported" : "CR LF line ends");
 }
 
 } // namespace
@@ -128,5 +148,5 @@ void loadFieldsAfterNewImport(benchmark::State &state)
 BENCHMARK(importLargeTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pgdbfLargeTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadFieldsOfLastAlias)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadFieldsAfterNewImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadFieldsAfterNewImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,12 +3,13 @@
 #include "designfile/stream_property_gatherer.h"
 #include "model/windows1252.h"
 
-#include <QHash>
 #include <QtEndian>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 namespace dd::stream {
 namespace {
@@ -99,10 +100,10 @@ private:
             out.clear();
             return objectName || invalid(QStringLiteral("bad name ''"), at);
         }
-        const QByteArrayView raw(data_ + pos_, length);
+        const std::string_view raw(reinterpret_cast<const char *>(data_ + pos_), length);
         pos_ += length;
-        auto known = names_.constFind(raw);
-        if (known == names_.cend()) {
+        auto known = names_.find(raw);
+        if (known == names_.end()) {
             const QString name = fromWindows1252(raw.data(), raw.size());
             if (!isIdentifier(name))
                 return invalid(u"bad name '" % name % u'\'', at);
@@ -110,9 +111,9 @@ private:
                 out = name;
                 return true;
             }
-            known = names_.insert(raw, name);
+            known = names_.emplace(raw, name).first;
         }
-        out = *known;
+        out = known->second;
         return true;
     }
 
@@ -383,8 +384,10 @@ private:
     int depth_ = 0;
     ReadError error_;
     // Names repeat all over a design (properties, classes, colours): one shared QString per
-    // distinct name saves an allocation per property and most of the tree's memory.
-    QHash<QByteArrayView, QString> names_;
+    // distinct name saves an allocation per property and most of the tree's memory. A tree of
+    // comparisons, not a hash: Qt's seeded hash of short keys costs more than the few
+    // comparisons among a design's names, and no crafted file can make lookups degrade.
+    std::map<std::string_view, QString, std::less<>> names_;
     PropertyGatherer properties_;
 };
 

@@ -2,6 +2,7 @@
 #include "designfile/stream_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -113,7 +114,7 @@ private:
         case Kind::False: out_ += u"False"; return;
         case Kind::True: out_ += u"True"; return;
         case Kind::Nil: out_ += u"nil"; return;
-        case Kind::Integer: out_ += QString::number(v.asInteger()); return;
+        case Kind::Integer: writeInteger(v.asInteger()); return;
         case Kind::Extended: out_ += formatReal(v.asReal(), QChar()); return;
         case Kind::Single: out_ += formatReal(v.asReal(), u's'); return;
         case Kind::Date: out_ += formatReal(v.asReal(), u'd'); return;
@@ -147,6 +148,14 @@ private:
             out_ += u'>';
             return;
         }
+    }
+
+    // Most values of a design are integers: their digits go straight into the text.
+    void writeInteger(qint64 value)
+    {
+        char digits[24];
+        const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out_ += QLatin1StringView(digits, end);
     }
 
     void writeBinary(const QByteArray &bytes, int level)

@@ -12,6 +12,7 @@
 #include "dictionary/dictionary_outline.h"
 #include "dictionary/field_texts.h"
 #include "dictionary/file_bytes.h"
+#include "dictionary/table_search.h"
 
 namespace dd::dictionary {
 namespace {
@@ -116,6 +117,34 @@ const ReadResult<DictionaryOutline> &outlineOf(const FileIdentity &identity)
     return cache->outline;
 }
 
+// Reads one table element, which starts at byte `offset` of the file.
+TableFieldsOutcome readTableElement(const QString &path, QByteArrayView element, qint64 offset,
+                                    CompletionLists *proposal, QStringList *list)
+{
+    QXmlStreamReader xml(QByteArray::fromRawData(element.data(), element.size()));
+    xml.readNextStartElement();
+    TableFieldsOutcome outcome = readTable(xml, proposal, list);
+    if (xml.hasError())
+        outcome.error = parseError(path, xml, QStringLiteral("in the table element at byte %1").arg(offset));
+    return outcome;
+}
+
+// A file as the import writes it gives up one table without being read whole; nothing when
+// the search cannot be sure of what it found.
+std::optional<TableFieldsOutcome> loadByLayout(const QString &path, const QString &tableName, CompletionLists *proposal,
+                                               QStringList *list)
+{
+    QString error;
+    const std::optional<FileBytes> bytes = FileBytes::open(path, kDictionaryFileLimit, &error);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<ByteRange> range = findTableByLayout(bytes->data(), bytes->size(), tableName.toUtf8());
+    if (!range)
+        return std::nullopt;
+    return readTableElement(path, QByteArrayView(bytes->data() + range->start, range->end - range->start), range->start,
+                            proposal, list);
+}
+
 TableFieldsOutcome load(const QString &path, const QString &tableName, CompletionLists *proposal, QStringList *list,
                         bool mayRetry)
 {
@@ -123,6 +152,10 @@ TableFieldsOutcome load(const QString &path, const QString &tableName, Completio
     if (tableName.isEmpty() || !info.isFile())
         return {};
     const FileIdentity identity{info.absoluteFilePath(), info.size(), info.lastModified()};
+    if (!cache || cache->identity != identity) {
+        if (std::optional<TableFieldsOutcome> outcome = loadByLayout(identity.path, tableName, proposal, list))
+            return *outcome;
+    }
     const ReadResult<DictionaryOutline> &outline = outlineOf(identity);
     if (!outline.ok())
         return {false, describe(outline.error)};
@@ -141,12 +174,7 @@ TableFieldsOutcome load(const QString &path, const QString &tableName, Completio
         cache.reset();
         return mayRetry ? load(path, tableName, proposal, list, false) : TableFieldsOutcome{};
     }
-    QXmlStreamReader xml(element);
-    xml.readNextStartElement();
-    TableFieldsOutcome outcome = readTable(xml, proposal, list);
-    if (xml.hasError())
-        outcome.error = parseError(path, xml, QStringLiteral("in the table element at byte %1").arg(range->start));
-    return outcome;
+    return readTableElement(path, element, range->start, proposal, list);
 }
 
 } // namespace

@@ -3,13 +3,27 @@
 #include "model/containers.h"
 #include "model/font_component.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace dd {
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
 
 QString paddedName(const QString &text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
 
-QString zeroFilled(int number, int width) { return QString::number(number).rightJustified(width, QLatin1Char('0')); }
+QString zeroFilled(int number, int width)
+{
+    // Called several times for every control: digits in a local buffer, one allocation.
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    const qsizetype length = end - digits;
+    QString out(std::max<qsizetype>(width, length), QLatin1Char('0'));
+    QChar *p = out.data() + (out.size() - length);
+    for (qsizetype i = 0; i < length; ++i)
+        p[i] = QLatin1Char(digits[i]);
+    return out;
+}
 
 QString logicalText(bool value) { return value ? QStringLiteral(".T.") : QStringLiteral(".F."); }
 
@@ -56,7 +70,23 @@ QString parentReference(const Control &control)
 QString creationStatement(const Component &component, const QString &opening, const QStringList &arguments,
                           const QString &closing)
 {
-    return paddedName(component.name(), kNameColumn) + opening + arguments.join(QLatin1Char(',')) + closing;
+    // One buffer of the final size: this is the text of every control of a program.
+    const QString name = component.name();
+    qsizetype size = kNameColumn + opening.size() + closing.size() + arguments.size();
+    for (const QString &argument : arguments)
+        size += argument.size();
+    QString statement;
+    statement.reserve(size);
+    statement += QStringView(name).left(kNameColumn);
+    statement.resize(kNameColumn, QLatin1Char(' '));
+    statement += opening;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0)
+            statement += QLatin1Char(',');
+        statement += arguments[i];
+    }
+    statement += closing;
+    return statement;
 }
 
 } // namespace dd

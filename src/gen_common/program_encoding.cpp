@@ -2,6 +2,8 @@
 
 #include "model/windows1252.h"
 
+#include <algorithm>
+
 namespace dd {
 
 QByteArray encodeProgram(const QStringList &lines, int *unmappable)
@@ -13,10 +15,18 @@ QByteArray encodeProgram(const QStringList &lines, int *unmappable)
     bytes.reserve(size);
     qsizetype replaced = 0;
     for (const QString &line : lines) {
-        qsizetype lineReplaced = 0;
-        bytes += toWindows1252(line, &lineReplaced);
+        // Nearly every line is ASCII: its bytes go straight into the buffer.
+        const char16_t *units = reinterpret_cast<const char16_t *>(line.constData());
+        if (std::all_of(units, units + line.size(), [](char16_t u) { return u < 0x80; })) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + line.size());
+            std::copy(units, units + line.size(), bytes.data() + at);
+        } else {
+            qsizetype lineReplaced = 0;
+            bytes += toWindows1252(line, &lineReplaced);
+            replaced += lineReplaced;
+        }
         bytes += "\r\n";
-        replaced += lineReplaced;
     }
     if (unmappable)
         *unmappable = int(replaced);

@@ -232,8 +232,15 @@ void TestDictionaryReader::shapesOfTheFile_data()
                                    << "The element <dicdados> is not closed (at byte 0)";
     QTest::newRow("mismatched end tag") << QByteArray("<dicdados><table file=\"SA1\"></tables></dicdados>") << "SA1" << QStringList{}
                                         << false << "</tables> does not match <table> (at byte 28)";
-    QTest::newRow("an attribute without quotes elsewhere") << dictionary({{"SA1", {nome}}, {"SA2", {"<fields size=006/>"}}}) << "SA1"
-                                                           << QStringList{} << false << "malformed attribute in <fields>";
+    QTest::newRow("an attribute without quotes elsewhere")
+        << dictionary({{"SA1", {nome}}, {"SA2", {"<fields size=006/>"}}}).replace('\n', "\r\n") << "SA1" << QStringList{} << false
+        << "malformed attribute in <fields>";
+    // A file as the import lays it out is not read beyond the table looked up and its neighbours.
+    QTest::newRow("an attribute without quotes in another table of an imported file")
+        << dictionary({{"SA1", {nome}}, {"SA2", {"<fields size=006/>"}}}) << "SA1" << QStringList{nomeLine} << false << "";
+    QTest::newRow("an attribute without quotes in the table of an imported file")
+        << dictionary({{"SA1", {nome}}, {"SA2", {"<fields size=006/>"}}}) << "SA2" << QStringList{} << false
+        << "in the table element at byte";
     QTest::newRow("a damaged field of the table") << dictionary({{"SA1", {nome, "<fields title=\"a\" use=\"&bogus;\" size=\"1\"/>"}}})
                                                   << "SA1" << QStringList{} << false << "in the table element at byte 24";
     QTest::newRow("a second root") << QByteArray("<dicdados/><dicdados/>") << "SA1" << QStringList{} << false << "second root element";

@@ -6,7 +6,22 @@
 #include "designfile/stream_text.h"
 #include "model/windows1252.h"
 
+#include <algorithm>
+
 namespace dlgc {
+namespace {
+
+// A text form is ASCII but for the odd character: then its Latin-1 bytes, which Qt converts
+// quickly, are the Windows-1252 bytes too.
+QByteArray windows1252Text(const QString &text)
+{
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    if (std::all_of(units, units + text.size(), [](char16_t u) { return u < 0x80; }))
+        return text.toLatin1();
+    return dd::toWindows1252(text);
+}
+
+} // namespace
 
 int toText(const Arguments &args)
 {
@@ -19,7 +34,7 @@ int toText(const Arguments &args)
         printError(QStringLiteral("%1: %2").arg(path, dd::describe(tree.error)));
         return BadInput;
     }
-    return writeOutput(args.output, dd::toWindows1252(dd::stream::writeTextForm(*tree.value))) ? Ok : BadInput;
+    return writeOutput(args.output, windows1252Text(dd::stream::writeTextForm(*tree.value))) ? Ok : BadInput;
 }
 
 int fromText(const Arguments &args)

@@ -23,10 +23,11 @@ dd::MessageSink &warningPrinter()
 
 std::optional<LoadedDesign> loadDesign(const QString &path, std::optional<dd::Language> forced)
 {
-    const auto bytes = readInput(path);
+    auto bytes = readInput(path);
     if (!bytes)
         return std::nullopt;
     auto tree = dd::designfile::parseDesignBytes(*bytes, dd::designfile::Accept::BinaryOrText);
+    bytes.reset(); // the tree holds all it needs; a large file need not stay beside the design
     if (!tree.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, dd::describe(tree.error)));
         return std::nullopt;
