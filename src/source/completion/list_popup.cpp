@@ -12,6 +12,9 @@
 namespace dd::gui {
 namespace {
 
+constexpr int kWidth = 420;
+constexpr int kMostRowsShown = 12;
+
 class DisplayTextDelegate : public QStyledItemDelegate {
 public:
     DisplayTextDelegate(const ListPopup *popup, QObject *parent) : QStyledItemDelegate(parent), m_popup(popup) {}
@@ -42,13 +45,16 @@ ListPopup::ListPopup(const QStringList &columnSamples, QWidget *parent)
     m_list->setFont(completionListFont());
     m_list->setItemDelegate(new DisplayTextDelegate(this, m_list));
     m_list->setUniformItemSizes(true);
+    // Rows are painted from their display texts, never wider than the pop-up needs scrolling.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setMinimumSize(1, 1); // a short list gets a short pop-up
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_list);
     const QFontMetrics metrics(completionListFont());
     for (const QString &sample : columnSamples)
         m_columnWidths.append(metrics.horizontalAdvance(sample));
-    resize(360, 180);
+    resize(kWidth, height());
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListPopup::accepted);
 }
 
@@ -66,9 +72,12 @@ bool ListPopup::filter(const QString &prefix)
         item->setData(Qt::UserRole, m_entries.itemList.at(i));
         m_shown.append(int(i));
     }
-    if (!m_shown.isEmpty())
-        m_list->setCurrentRow(0);
-    return !m_shown.isEmpty();
+    if (m_shown.isEmpty())
+        return false;
+    m_list->setCurrentRow(0);
+    const int rows = qMin(int(m_shown.size()), kMostRowsShown);
+    resize(kWidth, rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth() + 2);
+    return true;
 }
 
 QString ListPopup::currentInsertText() const
