@@ -66,8 +66,11 @@ CallAtCaret callAtCaret(QStringView line, int caretColumn, const QStringList &in
 QString buildParamHint(QStringView displayText)
 {
     const qsizetype paren = displayText.indexOf(u'(');
-    const qsizetype first = paren + 1; // the whole text but its last character when there is no "("
-    QString inner = displayText.mid(first, qMax<qsizetype>(0, displayText.size() - first - 1)).toString();
+    // A constant's text has no parameter list: taking the text before it as one would show the
+    // entry's formatting codes as a parameter.
+    QString inner;
+    if (paren >= 0)
+        inner = displayText.mid(paren + 1, qMax<qsizetype>(0, displayText.size() - paren - 2)).toString();
     if (inner.trimmed().isEmpty())
         inner = QLatin1String(kNoParametersExpected);
     return u'"' + inner.replace(u',', QLatin1String("\",\"")) + u'"';

@@ -26,7 +26,8 @@ CallAtCaret callAtCaret(QStringView line, int caretColumn, const QStringList &in
 
 // «"aArray"," xValor"» for a display text ending in «AADD(aArray, xValor)»: the text after the
 // first "(" without the last character, split at its commas, each piece quoted; the pieces
-// keep their blanks. Blank parentheses give «"*No parameters expected*"».
+// keep their blanks. Blank parentheses, or none at all (a constant), give
+// «"*No parameters expected*"».
 QString buildParamHint(QStringView displayText);
 
 // The pieces of a hint text, without their quotes.

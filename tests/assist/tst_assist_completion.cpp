@@ -244,6 +244,7 @@ void TestCompletion::callAtCaret_data()
     QTest::newRow("unknown call") << "Foo(a, " << 0 << false << 0 << QStringList();
     QTest::newRow("nothing before the parenthesis") << "  (a, " << 0 << false << 0 << QStringList();
     QTest::newRow("empty line") << "" << 1 << false << 0 << QStringList();
+    QTest::newRow("constant called") << "Pack(" << 0 << true << 0 << QStringList{"*No parameters expected*"};
 }
 
 void TestCompletion::callAtCaret()
@@ -277,6 +278,7 @@ void TestCompletion::hintText_data()
     QTest::newRow("optional parameters") << label + "Padr(xValor, nTamanho, [cPreenche])"
                                          << "\"xValor\",\" nTamanho\",\" [cPreenche]\"";
     QTest::newRow("design function") << kSomaDisplay << "\"a\",\"b\"";
+    QTest::newRow("constant") << label + "Pack" << "\"*No parameters expected*\"";
 }
 
 void TestCompletion::hintText()
