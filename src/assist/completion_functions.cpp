@@ -41,7 +41,7 @@ CatalogueLoad fillFunctionCompletion(const LanguageFacts &facts, const DesignRoo
     const CatalogueLoad load = loadCatalogue(cataloguePath, &lists, nullptr);
     // The pop-up shows nothing rather than the design's functions alone, so that a damaged
     // catalogue is not taken for a short one.
-    if (load.failure || load.empty)
+    if (load.failure)
         lists = {};
     return load;
 }

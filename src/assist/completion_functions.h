@@ -18,7 +18,8 @@ QString designFunctionDisplayText(const QString &kind, const QString &name);
 // Replaces `lists` with the functions of the function list the root names (`root` may be null)
 // followed by the members of the catalogue at `cataloguePath`, which is written first when
 // missing. A language without catalogue completion leaves the lists empty and touches no file.
-// A catalogue that cannot be read leaves them empty too and says why.
+// A catalogue that cannot be read leaves them empty too and says why; one without elements
+// adds nothing to the design's functions.
 CatalogueLoad fillFunctionCompletion(const LanguageFacts &facts, const DesignRoot *root, const QString &cataloguePath,
                                      CompletionLists &lists);
 

@@ -174,6 +174,12 @@ void TestCompletion::catalogueWithoutElements()
     QVERIFY(load.empty && !load.failure);
     QVERIFY(lists.itemList.isEmpty());
     QCOMPARE(names, QStringList{"kept"});
+
+    TTMSDialog root;
+    TTFunctions *list = nullptr;
+    addDesignFunctions(root, list);
+    QVERIFY(fillFunctionCompletion(advpl(), &root, path, lists).empty);
+    QCOMPARE(lists.insertList, (QStringList{"Soma", "Calc"}));
 }
 
 void TestCompletion::membersAsTheFileHasThem()
