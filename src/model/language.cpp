@@ -35,7 +35,9 @@ LanguageFacts advplFacts()
              {QStringLiteral("ADVPL"), classList("TTCriaTrab TTPergunte TTEnchoice")},
              sharedPalettePage()},
             &advplClasses,
-            [] { return std::unique_ptr<DesignRoot>(std::make_unique<TTMSDialog>()); }};
+            [] { return std::unique_ptr<DesignRoot>(std::make_unique<TTMSDialog>()); },
+            QStringLiteral("ADVPL.fac"),
+            true};
 }
 
 LanguageFacts oohgFacts()
@@ -59,7 +61,9 @@ LanguageFacts oohgFacts()
              {QStringLiteral("Additional"), classList("THTab THBrowse THImage THTree")},
              sharedPalettePage()},
             &oohgClasses,
-            [] { return std::unique_ptr<DesignRoot>(std::make_unique<THWindow>()); }};
+            [] { return std::unique_ptr<DesignRoot>(std::make_unique<THWindow>()); },
+            QStringLiteral("OOHG.fac"),
+            false};
 }
 
 } // namespace

@@ -39,6 +39,8 @@ struct LanguageFacts {
     QList<PalettePageClasses> palettePages;
     const ClassRegistry &(*classes)();
     std::unique_ptr<DesignRoot> (*newRoot)();
+    QString catalogueFileName;  // the function catalogue in the data folder: "ADVPL.fac", "OOHG.fac"
+    bool catalogueCompletion;   // function completion and parameter hints read the catalogue
 };
 
 const LanguageFacts &languageFacts(Language language);
