@@ -8,7 +8,7 @@ ColorSwatch::ColorSwatch(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setFixedSize(41, 21);
+    setFixedSize(41, 19);
 }
 
 void ColorSwatch::setColor(const QColor &color)

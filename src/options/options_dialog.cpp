@@ -16,7 +16,8 @@ namespace dd::gui {
 
 OptionsDialog::OptionsDialog(Language language, DesignSettingsLink &design, ValueDialogs &colors, FileDialogs &files,
                              MessageBoxes &messages, ProgressReporter &progress, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_design(design), m_tabs(new QTabWidget(this)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint), m_design(design), m_tabs(new QTabWidget(this)),
       m_setup(new SetupPage(design, colors)), m_functions(new FunctionsPage(language == Language::Advpl)),
       m_dictionary(new DictionaryPage(files, messages, progress))
 {

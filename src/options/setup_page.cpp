@@ -1,6 +1,7 @@
 #include "options/setup_page.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,7 @@ QSpinBox *stepBox(const char *upDownName, const char *editName, QWidget *parent)
     box->setObjectName(QLatin1String(upDownName));
     box->setRange(SurfaceSettings::kSmallestStep, SurfaceSettings::kLargestStep);
     box->setFixedWidth(56);
+    box->setFixedHeight(21);
     if (auto *edit = box->findChild<QLineEdit *>()) {
         edit->setObjectName(QLatin1String(editName));
         edit->setReadOnly(true);
@@ -68,7 +70,7 @@ QGroupBox *grabGroup(const QString &caption, QWidget *border, QWidget *fill, QWi
 {
     auto *group = new QGroupBox(caption, parent);
     auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);
     layout->addWidget(border);
     layout->addWidget(fill);
@@ -86,28 +88,27 @@ SetupPage::SetupPage(DesignSettingsLink &design, ValueDialogs &colors, QWidget *
       m_showHint(checkBox("chbShowHint", QStringLiteral("Show hint when move/size"), this))
 {
     setObjectName(QStringLiteral("TabSheet1"));
+    // The three kinds of grab handles side by side above the surface's own settings.
     const QString border = QStringLiteral("Border"), inside = QStringLiteral("Fill");
-    auto *grabs = new QVBoxLayout;
+    auto *grabs = new QHBoxLayout;
+    grabs->setSpacing(6);
     grabs->addWidget(grabGroup(QStringLiteral("Normal grabs"), colorRow("NBorder", border), colorRow("NFill", inside), this));
     grabs->addWidget(grabGroup(QStringLiteral("Locked grabs"), colorRow("LBorder", border), colorRow("LFill", inside), this));
     grabs->addWidget(grabGroup(QStringLiteral("Multi grabs"), colorRow("MBorder", border), colorRow("MFill", inside), this));
-    grabs->addStretch();
 
-    auto *surface = new QVBoxLayout;
-    surface->addWidget(new QLabel(QStringLiteral("Designer color"), this));
-    surface->addWidget(colorRow("DesignerColor", QString()));
-    surface->addWidget(new QLabel(QStringLiteral("Grid color"), this));
-    surface->addWidget(colorRow("GridColor", QString()));
-    surface->addWidget(new QLabel(QStringLiteral("Grid step"), this));
-    surface->addWidget(m_gridStep);
-    surface->addWidget(new QLabel(QStringLiteral("Grab handle size"), this));
-    surface->addWidget(m_grabSize);
-    surface->addStretch();
+    auto *values = new QFormLayout;
+    values->setHorizontalSpacing(6);
+    values->setVerticalSpacing(3);
+    values->addRow(QStringLiteral("Designer color"), colorRow("DesignerColor", QString()));
+    values->addRow(QStringLiteral("Grid color"), colorRow("GridColor", QString()));
+    values->addRow(QStringLiteral("Grid step"), m_gridStep);
+    values->addRow(QStringLiteral("Grab handle size"), m_grabSize);
 
     auto *sourceCode = new QGroupBox(QStringLiteral(" Source Code "), this);
     auto *setup = new QPushButton(QStringLiteral("Setup..."), sourceCode);
     setup->setObjectName(QStringLiteral("Button4"));
     auto *sourceLayout = new QHBoxLayout(sourceCode);
+    sourceLayout->setContentsMargins(6, 2, 6, 4);
     sourceLayout->addWidget(setup);
     sourceLayout->addStretch();
     connect(setup, &QPushButton::clicked, this, [this] {
@@ -115,18 +116,22 @@ SetupPage::SetupPage(DesignSettingsLink &design, ValueDialogs &colors, QWidget *
             m_openRuleEditor();
     });
     auto *switches = new QVBoxLayout;
+    switches->setSpacing(2);
     switches->addWidget(m_displayGrid);
     switches->addWidget(m_snapToGrid);
     switches->addWidget(m_showHint);
     switches->addStretch();
     switches->addWidget(sourceCode);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 6);
-    layout->setSpacing(12);
+    auto *below = new QHBoxLayout;
+    below->setSpacing(12);
+    below->addLayout(values);
+    below->addLayout(switches, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(6);
     layout->addLayout(grabs);
-    layout->addLayout(surface);
-    layout->addLayout(switches, 1);
+    layout->addLayout(below, 1);
     fill(SurfaceSettings());
 }
 
@@ -146,7 +151,7 @@ QWidget *SetupPage::colorRow(const char *name, const QString &caption)
     auto *button = new QToolButton(row);
     button->setObjectName(QLatin1String("btn") + QLatin1String(name));
     button->setText(QStringLiteral("..."));
-    button->setFixedSize(21, 21);
+    button->setFixedSize(21, 19);
     layout->addWidget(swatch);
     layout->addWidget(button);
     layout->addStretch();

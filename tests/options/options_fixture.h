@@ -94,7 +94,12 @@ struct OptionsFixture {
             qFatal("no %s in the Options dialog", name);
         return found;
     }
-    void press(const char *name) const { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // Clicks near the left edge, where a check box's box is, whatever its width.
+    void press(const char *name) const
+    {
+        auto *button = child<QAbstractButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(std::min(8, button->width() / 2), button->height() / 2));
+    }
 
     SurfaceSettings applied() { return shell.surface().settings(); }
 
