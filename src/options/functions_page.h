@@ -14,7 +14,7 @@ class FunctionsPage : public QWidget {
     Q_OBJECT
 public:
     // `listsEntries` is false in OOHG runs: the tab then shows nothing and ignores clicks.
-    FunctionsPage(bool listsEntries, QWidget *parent = nullptr);
+    explicit FunctionsPage(bool listsEntries, QWidget *parent = nullptr);
 
     // Null leaves the list empty.
     void setCatalogue(CatalogueProvider *catalogue) { m_catalogue = catalogue; }
