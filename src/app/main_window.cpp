@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -124,8 +125,7 @@ void MainWindow::buildButtons(QWidget *panel)
     on("sbtDelete", [this] { deleteCommand(); });
     on("sbtAlignPalette", [this] { surface()->showAlignmentPalette(); });
     on("sbtSize", [this] { surface()->showSizeDialog(); });
-    // The Options dialog comes with its own work item; the button stays enabled meanwhile.
-    on("sbtSetup", [] {});
+    on("sbtSetup", [this] { optionsCommand(); });
     on("sbtAbout", [this] { aboutCommand(); });
     on("SpeedButton1", [this] { surface()->setDesignMode(true); });
 }
@@ -222,6 +222,14 @@ void MainWindow::aboutCommand()
 {
     m_about->refresh();
     m_about->exec();
+}
+
+void MainWindow::setOptionsDialog(QDialog *dialog) { m_options = dialog; }
+
+void MainWindow::optionsCommand()
+{
+    if (m_options)
+        m_options->exec();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -1,10 +1,12 @@
 #pragma once
 // The main tool window: the command buttons on the left, the control palette on the right,
 // and the commands they run on the current design.
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class QDialog;
 class QTabWidget;
 class QToolButton;
 
@@ -47,6 +49,10 @@ public:
     void deleteCommand();
     void syntaxCheckCommand();
     void aboutCommand();
+    // Shows the Options dialog modally; nothing until one is set.
+    void optionsCommand();
+    // The Options dialog, made once the first design exists; the caller keeps it.
+    void setOptionsDialog(QDialog *dialog);
 
 Q_SIGNALS:
     // The user closed the main window after SaveForm agreed: the run ends.
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<SourceWindow> m_source;
     std::unique_ptr<ProgressWindow> m_progress;
     std::unique_ptr<AboutBox> m_about;
+    QPointer<QDialog> m_options;
     DesignHost *m_host = nullptr;
     std::unique_ptr<DesignFiles> m_files;
     std::unique_ptr<ScriptCommand> m_script;

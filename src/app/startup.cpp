@@ -6,10 +6,12 @@
 #include <QPainter>
 
 #include "app/critical_error.h"
+#include "app/current_design_settings.h"
 #include "app/design_files.h"
 #include "app/design_host.h"
 #include "app/language_choice.h"
 #include "app/main_window.h"
+#include "app/progress_window.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
 #include "dictionary/dictionary_field_lines.h"
@@ -17,6 +19,7 @@
 #include "inspector/value_dialogs.h"
 #include "model/design_root.h"
 #include "model/field_lines.h"
+#include "options/options_dialog.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -91,6 +94,10 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     inspector.resize(225, inspector.height());
     inspector.show();
     main.host().newDesign();
+    // Filled once from the first design, then kept for the whole run.
+    CurrentDesignSettings currentSettings(main.host());
+    OptionsDialog optionsDialog(session.language(), currentSettings, values, dialogs, messages, main.progress());
+    main.setOptionsDialog(&optionsDialog);
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());
     if (!options.screenshotFile.isEmpty()) {

@@ -94,6 +94,9 @@ void DesignWindowGeometryTest::newDesignStartsFromTheDefaultSettings()
     applied.gridStep = 16;
     applied.gridColor = Qt::red;
     applied.snapToGrid = false;
+    applied.grabSize = 9;
+    applied.multiGrabs = {Qt::red, Qt::red};
+    applied.showMoveSizeHint = true;
     shell.surface().setSettings(applied);
     QCOMPARE(shell.session.surfaceSettings().gridStep, 16);
     QCOMPARE(shell.session.surfaceSettings().gridColor, QColor(Qt::red));
@@ -104,6 +107,7 @@ void DesignWindowGeometryTest::newDesignStartsFromTheDefaultSettings()
     QCOMPARE(fresh.gridStep, 8);
     QCOMPARE(fresh.gridColor, QColor(Qt::black));
     QVERIFY(fresh.snapToGrid);
+    QVERIFY(fresh == SurfaceSettings());
     QCOMPARE(shell.session.surfaceSettings().gridStep, 8);
 }
 

@@ -9,6 +9,7 @@
 #include "app/surface/design_editor.h"
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
+#include "app/surface/move_size_hint.h"
 #include "app/surface/selection_alignment.h"
 #include "app/surface/surface_commands.h"
 
@@ -56,6 +57,8 @@ public:
     void contextMenuRequested(const QPoint &windowPos, const QPoint &globalPos) override;
     void windowGeometryChanged(const QRect &geometry) override;
     void nudge(int dx, int dy, int dw, int dh, bool toGrid);
+    // While the setting asks for it, the position and size of `component` beside the mouse.
+    void showMoveSizeHint(const QMouseEvent *event, const Component *component);
 
     // Editing the selection (surface_editing.cpp).
     void copySelection();
@@ -78,6 +81,7 @@ public:
     InspectorLink *inspector;
     QPointer<QMenu> popup;
     std::unique_ptr<DesignWindow> window;
+    MoveSizeHint moveSizeHint{window.get()};
     QUndoStack undo;
     DesignEditor editor{*this, undo};
     QList<QPointer<Component>> selection;

@@ -58,6 +58,7 @@ void DesignWindow::setDesignMode(bool on)
 void DesignWindow::setSettings(const SurfaceSettings &settings)
 {
     m_settings = settings;
+    m_overlay->setSettings(settings);
     update();
 }
 
@@ -257,7 +258,7 @@ int DesignWindow::handleAt(const QPoint &windowPos) const
 {
     if (m_handled.size() != 1 || !m_handled.first() || !qobject_cast<Control *>(m_handled.first().data()))
         return -1;
-    const QList<QRect> handles = SelectionOverlay::handleRects(rectInWindow(m_handled.first()));
+    const QList<QRect> handles = SelectionOverlay::handleRects(rectInWindow(m_handled.first()), m_settings.grabSize);
     for (int i = 0; i < handles.size(); ++i)
         if (handles[i].adjusted(-1, -1, 1, 1).contains(windowPos))
             return i;

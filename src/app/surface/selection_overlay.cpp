@@ -23,9 +23,15 @@ void SelectionOverlay::setRubberBand(const QRect &band)
     update();
 }
 
-QList<QRect> SelectionOverlay::handleRects(const QRect &r)
+void SelectionOverlay::setSettings(const SurfaceSettings &settings)
 {
-    const int h = kHandleSize, half = kHandleSize / 2;
+    m_settings = settings;
+    update();
+}
+
+QList<QRect> SelectionOverlay::handleRects(const QRect &r, int size)
+{
+    const int h = size, half = size / 2;
     const int left = r.left() - half, right = r.right() + 1 - half, top = r.top() - half,
               bottom = r.bottom() + 1 - half, midX = r.center().x() - half + 1, midY = r.center().y() - half + 1;
     return {QRect(left, top, h, h),  QRect(midX, top, h, h),     QRect(right, top, h, h),
@@ -36,12 +42,16 @@ QList<QRect> SelectionOverlay::handleRects(const QRect &r)
 void SelectionOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor colour = m_kind == HandleKind::Single ? QColor(Qt::black)
-                          : m_kind == HandleKind::Multiple ? QColor(Qt::gray)
-                                                           : QColor(200, 0, 0);
+    const GrabColors &colors = m_kind == HandleKind::Single     ? m_settings.normalGrabs
+                               : m_kind == HandleKind::Multiple ? m_settings.multiGrabs
+                                                                : m_settings.lockedGrabs;
     for (const QRect &rect : std::as_const(m_rects))
-        for (const QRect &handle : handleRects(rect))
-            painter.fillRect(handle, colour);
+        for (const QRect &handle : handleRects(rect, m_settings.grabSize)) {
+            painter.fillRect(handle, colors.fill);
+            painter.setPen(colors.border);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(handle.adjusted(0, 0, -1, -1));
+        }
     if (!m_band.isNull()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -5,21 +5,25 @@
 #include <QRect>
 #include <QWidget>
 
+#include "app/surface/surface_settings.h"
+
 namespace dd::gui {
 
 class SelectionOverlay : public QWidget {
     Q_OBJECT
 public:
     enum class HandleKind { Single, Multiple, Locked };
-    static constexpr int kHandleSize = 6;
 
     explicit SelectionOverlay(QWidget *window);
 
     void setHandles(const QList<QRect> &rects, HandleKind kind);
     void setRubberBand(const QRect &band);
+    // The size and colours of the handles.
+    void setSettings(const SurfaceSettings &settings);
 
-    // The eight grab handles around `rect`: corners and edge middles, clockwise from the top left.
-    static QList<QRect> handleRects(const QRect &rect);
+    // The eight grab handles of `size` pixels around `rect`: corners and edge middles,
+    // clockwise from the top left.
+    static QList<QRect> handleRects(const QRect &rect, int size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +32,7 @@ private:
     QList<QRect> m_rects;
     HandleKind m_kind = HandleKind::Single;
     QRect m_band;
+    SurfaceSettings m_settings;
 };
 
 } // namespace dd::gui

@@ -190,6 +190,7 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
             p.after = p.before.translated(dx, dy);
             applyRect(root->findComponent(p.name), p.after);
         }
+        showMoveSizeHint(event, grabbed);
         return;
     }
     if (gesture == Gesture::Size && !dragStart.isEmpty()) {
@@ -213,7 +214,14 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
         const int top = edges.top ? p.before.bottom() + 1 - size.height() : r.top();
         p.after = QRect(QPoint(left, top), size);
         applyRect(control, p.after);
+        showMoveSizeHint(event, control);
     }
+}
+
+void DesignSurface::Private::showMoveSizeHint(const QMouseEvent *event, const Component *component)
+{
+    if (settings().showMoveSizeHint && component)
+        moveSizeHint.follow(event->globalPosition().toPoint(), placementRect(component));
 }
 
 void DesignSurface::Private::mouseReleased(QMouseEvent *event)
@@ -223,6 +231,7 @@ void DesignSurface::Private::mouseReleased(QMouseEvent *event)
         lockCount = 0;
         window->showHandles(selected(), false);
     }
+    moveSizeHint.hide();
     const Gesture done = std::exchange(gesture, Gesture::None);
     if (done == Gesture::Band) {
         const QRect band = QRect(pressPos, event->position().toPoint()).normalized();
