@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
+#include "app/window_placement.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "inspector/inspector_window.h"
 #include "inspector/value_dialogs.h"
@@ -86,10 +87,14 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     QObject::connect(&main, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
 
     main.show();
-    // Below the main window, at its left edge.
-    inspector.move(2, main.frameGeometry().height() + 2);
+    // The windows below the main window are placed by its frame's height.
+    waitForFrame(&main);
+    const int belowMain = main.frameGeometry().height() + 2;
     inspector.resize(225, inspector.height());
     inspector.show();
+    placeFrame(&inspector, QPoint(2, belowMain));
+    waitForFrame(&inspector);
+    fitHeightOnScreen(&inspector, belowMain);
     main.host().newDesign();
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cstring>
 
 #include "app/surface/component_icon.h"
 #include "app/views/component_view.h"
 #include "app/views/palette_colors.h"
+#include "app/views/tabbed_view.h"
 #include "app/views/view_font.h"
 #include "model/class_name.h"
 #include "model/design_root.h"
@@ -77,25 +79,26 @@ void DesignWindow::addComponent(Component *component)
 {
     if (component == m_root || component == m_root->formDesigner())
         return;
-    connect(component, &Component::propertyChanged, this,
-            [this, component](const char *property) { componentChanged(component, property); });
     auto *control = qobject_cast<Control *>(component);
     if (!control) {
         auto *icon = new ComponentIcon(component, this);
         icon->setVisible(m_designMode);
         m_icons.insert(component, icon);
         m_overlay->raise();
-        return;
+    } else {
+        ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
+        view->setLive(!m_designMode);
+        m_views.insert(control, view);
+        placeView(view);
+        // Controls read before their container waited in the window.
+        for (Control *child : control->stackingOrder())
+            if (ComponentView *childView = viewOf(child))
+                placeView(childView);
     }
-    ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
-    view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
-    view->setLive(!m_designMode);
-    m_views.insert(control, view);
-    placeView(view);
-    // Controls read before their container waited in the window.
-    for (Control *child : control->stackingOrder())
-        if (ComponentView *childView = viewOf(child))
-            placeView(childView);
+    // After the view's own connection, so the window reads the geometry the view already took.
+    connect(component, &Component::propertyChanged, this,
+            [this, component](const char *property) { componentChanged(component, property); });
 }
 
 void DesignWindow::removeComponent(Component *component)
@@ -119,8 +122,31 @@ void DesignWindow::componentChanged(Component *component, const char *property)
     if (property && std::strcmp(property, "Parent") == 0)
         if (ComponentView *view = viewOf(component))
             placeView(view);
-    if (!m_handled.isEmpty())
-        refreshHandles();
+    if (!m_handled.isEmpty() && movesHandles(property))
+        scheduleHandleRefresh();
+}
+
+bool DesignWindow::movesHandles(const char *property)
+{
+    if (!property)
+        return true;
+    for (const char *name : {"Left", "Top", "Width", "Height", "Parent", "Visible", "IconPosition"})
+        if (std::strcmp(property, name) == 0)
+            return true;
+    return false;
+}
+
+// A move of many controls announces four changes for each: the handles are laid out once
+// after the whole change, before the next paint.
+void DesignWindow::scheduleHandleRefresh()
+{
+    if (m_handleRefreshPending)
+        return;
+    m_handleRefreshPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_handleRefreshPending)
+            refreshHandles();
+    }, Qt::QueuedConnection);
 }
 
 // Puts a view into its container's area and restacks that container.
@@ -165,7 +191,7 @@ void DesignWindow::followRoot(const char *property)
     if (touches({"Caption"}))
         setWindowTitle(m_root->caption());
     if (touches({"Left", "Top"}))
-        move(m_root->left(), m_root->top());
+        placeFrameAt(QPoint(m_root->left(), m_root->top()));
     if (touches({"Width", "Height"}))
         resize(std::max(1, m_root->width()), std::max(1, m_root->height()));
     if (touches({"Font", "oFont"}))
@@ -175,6 +201,23 @@ void DesignWindow::followRoot(const char *property)
     if (touches({"Parent"}))
         restack(m_root);
     m_followingRoot = false;
+}
+
+// Left and Top are where the window's frame lies, as moving the window stores them. Once the
+// window exists, move() would take them for the client area's until the window manager has
+// told the frame's size; the frame position is what it places exactly.
+void DesignWindow::placeFrameAt(QPoint topLeft)
+{
+    topLeft = QPoint(std::max(0, topLeft.x()), std::max(0, topLeft.y()));
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+QRect DesignWindow::storedGeometry() const
+{
+    return {QPoint(std::max(0, x()), std::max(0, y())), size()};
 }
 
 Component *DesignWindow::deepestAt(QWidget *area, const QPoint &windowPos) const
@@ -243,6 +286,7 @@ void DesignWindow::showHandles(const QList<Component *> &selection, bool locked)
 
 void DesignWindow::refreshHandles()
 {
+    m_handleRefreshPending = false;
     QList<QRect> rects;
     for (const QPointer<Component> &c : std::as_const(m_handled))
         if (c)
@@ -251,6 +295,7 @@ void DesignWindow::refreshHandles()
                       : m_handled.size() > 1 ? SelectionOverlay::HandleKind::Multiple
                                              : SelectionOverlay::HandleKind::Single;
     m_overlay->setHandles(m_designMode ? rects : QList<QRect>{}, kind);
+    Q_EMIT handlesChanged();
 }
 
 int DesignWindow::handleAt(const QPoint &windowPos) const
@@ -314,7 +359,14 @@ void DesignWindow::paintEvent(QPaintEvent *event)
 
 void DesignWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (m_designMode && m_input)
+    if (!m_designMode)
+        return;
+    // A folder's tab turns the page, as in the running dialog; the folder is selected as well.
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        if (auto *folder = qobject_cast<TabbedView *>(viewOf(componentAt(pos))))
+            folder->turnPageAt(folder->mapFrom(this, pos));
+    if (m_input)
         m_input->mousePressed(event);
 }
 
@@ -369,7 +421,7 @@ void DesignWindow::moveEvent(QMoveEvent *event)
     if (!userGeometryChange())
         return;
     if (m_input)
-        m_input->windowGeometryChanged(QRect(pos(), size()));
+        m_input->windowGeometryChanged(storedGeometry());
     Q_EMIT systemCommandHandled();
 }
 
@@ -379,7 +431,7 @@ void DesignWindow::resizeEvent(QResizeEvent *event)
     m_overlay->setGeometry(rect());
     if (userGeometryChange()) {
         if (m_input)
-            m_input->windowGeometryChanged(QRect(pos(), size()));
+            m_input->windowGeometryChanged(storedGeometry());
         Q_EMIT systemCommandHandled();
     }
     refreshHandles();

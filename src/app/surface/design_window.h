@@ -65,6 +65,8 @@ public:
     // The handle of the single selected control under the point (0 to 7, clockwise from the
     // top left), or -1.
     int handleAt(const QPoint &windowPos) const;
+    // Where the grab handles are drawn: one frame per handled component, in window coordinates.
+    QList<QRect> handledFrames() const { return m_overlay->frames(); }
 
 Q_SIGNALS:
     // The window became the active window.
@@ -72,6 +74,8 @@ Q_SIGNALS:
     // A command of the window system was handled: the user moved, sized, minimised or
     // restored the window, or tried to close it.
     void systemCommandHandled();
+    // The grab handles were laid out again: the selection changed or moved or was sized.
+    void handlesChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -94,7 +98,12 @@ private:
     void placeView(ComponentView *view);
     void restack(const Control *container);
     void followRoot(const char *property);
+    void placeFrameAt(QPoint topLeft);
+    // The frame's position, never left of or above the screen's origin, and the client's size.
+    QRect storedGeometry() const;
     void refreshHandles();
+    static bool movesHandles(const char *property);
+    void scheduleHandleRefresh();
     Component *deepestAt(QWidget *area, const QPoint &windowPos) const;
     // The user moved or sized the window (not the design moving it).
     bool userGeometryChange() const { return !m_followingRoot && isVisible(); }
@@ -109,6 +118,7 @@ private:
     SelectionOverlay *m_overlay;
     QList<QPointer<Component>> m_handled; // selection whose handles are shown
     bool m_locked = false;
+    bool m_handleRefreshPending = false;
 };
 
 } // namespace dd::gui

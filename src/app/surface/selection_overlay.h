@@ -17,6 +17,7 @@ public:
 
     void setHandles(const QList<QRect> &rects, HandleKind kind);
     void setRubberBand(const QRect &band);
+    QList<QRect> frames() const { return m_rects; }
 
     // The eight grab handles around `rect`: corners and edge middles, clockwise from the top left.
     static QList<QRect> handleRects(const QRect &rect);

@@ -1,0 +1,63 @@
+#include "app/window_placement.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace dd::gui {
+
+namespace {
+
+constexpr int kFrameWaitMs = 1000;
+// Enough of the title bar to take hold of it.
+constexpr int kTitleBarGrip = 40;
+
+QRect screenArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+void waitForFrame(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto framed = [window] {
+        const QWindow *handle = window->windowHandle();
+        return handle && handle->isExposed() && !handle->frameMargins().isNull();
+    };
+    while (!framed() && waited.elapsed() < kFrameWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+void placeFrame(QWidget *window, QPoint topLeft)
+{
+    const QRect area = screenArea(window);
+    if (area.isValid()) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - kTitleBarGrip)));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - kTitleBarGrip)));
+    }
+    if (QWindow *handle = window->windowHandle())
+        handle->setFramePosition(topLeft);
+    else
+        window->move(topLeft);
+}
+
+void fitHeightOnScreen(QWidget *window, int frameTop)
+{
+    const QRect area = screenArea(window);
+    if (!area.isValid())
+        return;
+    const int frameExtra = window->frameGeometry().height() - window->height();
+    const int room = area.bottom() + 1 - frameTop - frameExtra;
+    if (window->height() > room)
+        window->resize(window->width(), std::max(window->minimumHeight(), room));
+}
+
+} // namespace dd::gui
