@@ -151,6 +151,7 @@ void DesignWindowGeometryTest::savedPlaceComesBack()
     QCOMPARE(QPoint(reader.root().left(), reader.root().top()), stored);
     QTRY_COMPARE(design->frameGeometry().topLeft(), stored);
     QCOMPARE(design->size(), shown.size());
+    QVERIFY(!reader.surface().isModified()); // the window's own placing changes no design
     if (movedTo == stored)
         QCOMPARE(design->frameGeometry().topLeft(), shown.topLeft());
 }

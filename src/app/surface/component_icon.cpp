@@ -29,6 +29,14 @@ QString ComponentIcon::shownCaption() const
     return fontMetrics().elidedText(caption(), Qt::ElideRight, width());
 }
 
+void ComponentIcon::setCaptionRoom(int room)
+{
+    if (room == m_captionRoom)
+        return;
+    m_captionRoom = room;
+    updateData(nullptr);
+}
+
 QRect ComponentIcon::pictureRect() const { return {(width() - kPictureSize) / 2, 0, kPictureSize, kPictureSize}; }
 
 void ComponentIcon::updateData(const char *property)
@@ -36,7 +44,7 @@ void ComponentIcon::updateData(const char *property)
     if (property && std::strcmp(property, "Name") != 0 && std::strcmp(property, "IconPosition") != 0)
         return;
     const int textWidth = fontMetrics().horizontalAdvance(caption()) + 4;
-    const int w = std::clamp(textWidth, kPictureSize, kPitch);
+    const int w = std::clamp(textWidth, kPictureSize, std::max(kPictureSize, m_captionRoom));
     // The picture's square sits at the icon position; the caption is centred under it.
     setGeometry(m_component->iconLeft() - (w - kPictureSize) / 2, m_component->iconTop(), w,
                 kPictureSize + fontMetrics().height() + 2);

@@ -5,7 +5,9 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "app/surface/component_icon.h"
 #include "app/views/component_view.h"
@@ -85,6 +87,7 @@ void DesignWindow::addComponent(Component *component)
         icon->setVisible(m_designMode);
         m_icons.insert(component, icon);
         m_overlay->raise();
+        layoutIconCaptions();
     } else {
         ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
         view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
@@ -105,8 +108,10 @@ void DesignWindow::removeComponent(Component *component)
 {
     disconnect(component, nullptr, this, nullptr);
     m_handled.removeAll(component);
-    if (QPointer<ComponentIcon> icon = m_icons.take(component))
+    if (QPointer<ComponentIcon> icon = m_icons.take(component)) {
         delete icon.data();
+        layoutIconCaptions();
+    }
     if (QPointer<ComponentView> view = m_views.take(component)) {
         // Views of controls that stay (none, as the model deletes the controls on a container)
         // must not go with it; move any that are left out of harm's way first.
@@ -124,6 +129,29 @@ void DesignWindow::componentChanged(Component *component, const char *property)
             placeView(view);
     if (!m_handled.isEmpty() && movesHandles(property))
         scheduleHandleRefresh();
+    if (iconOf(component) && (!property || std::strcmp(property, "IconPosition") == 0 || std::strcmp(property, "Name") == 0))
+        layoutIconCaptions();
+}
+
+// Each caption may be as wide as the distance to the nearest icon beside it on the same row,
+// so that the captions of two icons side by side meet at most half-way.
+void DesignWindow::layoutIconCaptions()
+{
+    constexpr int kGap = 2;
+    for (const QPointer<ComponentIcon> &icon : std::as_const(m_icons)) {
+        if (!icon)
+            continue;
+        const Component *c = icon->component();
+        int room = std::numeric_limits<int>::max();
+        for (const QPointer<ComponentIcon> &other : std::as_const(m_icons)) {
+            if (!other || other == icon)
+                continue;
+            const Component *o = other->component();
+            if (std::abs(o->iconTop() - c->iconTop()) < icon->height())
+                room = std::min(room, std::abs(o->iconLeft() - c->iconLeft()) - kGap);
+        }
+        icon->setCaptionRoom(room);
+    }
 }
 
 bool DesignWindow::movesHandles(const char *property)
@@ -194,6 +222,12 @@ void DesignWindow::followRoot(const char *property)
         placeFrameAt(QPoint(m_root->left(), m_root->top()));
     if (touches({"Width", "Height"}))
         resize(std::max(1, m_root->width()), std::max(1, m_root->height()));
+    if (touches({"Left", "Top", "Width", "Height"})) {
+        m_requested = storedGeometry(QPoint(m_root->left(), m_root->top()));
+        m_requestedSince.start();
+        if (QRect(pos(), size()) == m_requested)
+            m_requestedSince.invalidate(); // placed at once (no window manager in between)
+    }
     if (touches({"Font", "oFont"}))
         setFont(toQFont(m_root->effectiveFont(), m_root->pixelsPerInch()));
     if (touches({"Color"}))
@@ -215,9 +249,28 @@ void DesignWindow::placeFrameAt(QPoint topLeft)
         move(topLeft);
 }
 
-QRect DesignWindow::storedGeometry() const
+QRect DesignWindow::storedGeometry(QPoint frameTopLeft) const
 {
-    return {QPoint(std::max(0, x()), std::max(0, y())), size()};
+    return {QPoint(std::max(0, frameTopLeft.x()), std::max(0, frameTopLeft.y())), size()};
+}
+
+bool DesignWindow::userGeometryChange()
+{
+    if (m_followingRoot || !isVisible())
+        return false;
+    // Until the window stands where the design put it, what the window system reports is its
+    // earlier place: a design opened just after the window appeared must not take that.
+    constexpr qint64 kPlacementWaitMs = 1000;
+    if (m_requestedSince.isValid() && m_requestedSince.elapsed() < kPlacementWaitMs) {
+        if (QRect(pos(), size()) == m_requested)
+            m_requestedSince.invalidate();
+        else if (pos() != m_requested.topLeft() && !windowHandle()->frameMargins().isNull())
+            // Placed before the frame was known, the client went where the frame should be.
+            windowHandle()->setFramePosition(m_requested.topLeft());
+        return false;
+    }
+    m_requestedSince.invalidate();
+    return true;
 }
 
 Component *DesignWindow::deepestAt(QWidget *area, const QPoint &windowPos) const
@@ -421,7 +474,7 @@ void DesignWindow::moveEvent(QMoveEvent *event)
     if (!userGeometryChange())
         return;
     if (m_input)
-        m_input->windowGeometryChanged(storedGeometry());
+        m_input->windowGeometryChanged(storedGeometry(pos()));
     Q_EMIT systemCommandHandled();
 }
 
@@ -431,7 +484,7 @@ void DesignWindow::resizeEvent(QResizeEvent *event)
     m_overlay->setGeometry(rect());
     if (userGeometryChange()) {
         if (m_input)
-            m_input->windowGeometryChanged(storedGeometry());
+            m_input->windowGeometryChanged(storedGeometry(pos()));
         Q_EMIT systemCommandHandled();
     }
     refreshHandles();

@@ -2,6 +2,7 @@
 // The design window: the root shown as a window (caption, size, colour, font) with one view per
 // control, placed and stacked as the model says, an icon per non-visual component, the grid and
 // the grab handles. It hands every input of design mode to the surface and refuses to close.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -99,20 +100,27 @@ private:
     void restack(const Control *container);
     void followRoot(const char *property);
     void placeFrameAt(QPoint topLeft);
-    // The frame's position, never left of or above the screen's origin, and the client's size.
-    QRect storedGeometry() const;
+    // A frame position as the design stores it (never left of or above the screen's origin)
+    // with the client's size.
+    QRect storedGeometry(QPoint frameTopLeft) const;
     void refreshHandles();
+    void layoutIconCaptions();
     static bool movesHandles(const char *property);
     void scheduleHandleRefresh();
     Component *deepestAt(QWidget *area, const QPoint &windowPos) const;
-    // The user moved or sized the window (not the design moving it).
-    bool userGeometryChange() const { return !m_followingRoot && isVisible(); }
+    // The user moved or sized the window (not the design moving it, nor the window system
+    // still reporting where the window was before the design placed it).
+    bool userGeometryChange();
 
     DesignRoot *m_root;
     DesignWindowInput *m_input = nullptr;
     SurfaceSettings m_settings;
     bool m_designMode = true;
     bool m_followingRoot = false;
+    // Where the design last put the window (frame position, client size), until the window
+    // system reports it there or gives up.
+    QRect m_requested;
+    QElapsedTimer m_requestedSince;
     QHash<const Component *, QPointer<ComponentView>> m_views;
     QHash<const Component *, QPointer<ComponentIcon>> m_icons;
     SelectionOverlay *m_overlay;

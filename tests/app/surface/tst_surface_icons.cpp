@@ -20,23 +20,27 @@ private Q_SLOTS:
 void TestSurfaceIcons::captionsStayWithinThePitch_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spacing");
     QTest::addColumn<bool>("elided");
-    QTest::newRow("long name") << QStringLiteral("oPpMenuPedido1") << true;
-    QTest::newRow("short name") << QStringLiteral("oV1") << false;
+    QTest::newRow("long name at the pitch") << QStringLiteral("oPpMenuPedido1") << int(ComponentIcon::kPitch) << true;
+    QTest::newRow("short name at the pitch") << QStringLiteral("oV1") << int(ComponentIcon::kPitch) << false;
+    QTest::newRow("long name with room") << QStringLiteral("oPpMenuPedido1") << 150 << false;
 }
 
-// Icons side by side at the pitch: no two overlap, each caption is cut to its icon and the
-// hint names the component in full.
+// Icons side by side: no two overlap, a caption is cut only where its neighbour leaves no room,
+// and the hint names the component in full.
 void TestSurfaceIcons::captionsStayWithinThePitch()
 {
     QFETCH(QString, name);
+    QFETCH(int, spacing);
     QFETCH(bool, elided);
     SurfaceFixture f;
+    f.root()->setBounds(10, 10, 700, 400);
     QList<Component *> icons;
     for (const char *cls : {"TTVars", "TTCriaTrab", "TTPergunte", "TTPopupMenu"}) {
         Component *c = f.place(QString::fromLatin1(cls), {16, 16});
         QVERIFY(c);
-        c->setIconPosition(16 + int(icons.size()) * ComponentIcon::kPitch, 200);
+        c->setIconPosition(16 + int(icons.size()) * spacing, 200);
         icons.append(c);
     }
     icons.last()->setName(name);
@@ -45,7 +49,7 @@ void TestSurfaceIcons::captionsStayWithinThePitch()
             QVERIFY(!f.window->iconOf(icons[i])->geometry().intersects(f.window->iconOf(icons[j])->geometry()));
     ComponentIcon *last = f.window->iconOf(icons.last());
     QCOMPARE(last->shownCaption() != name, elided);
-    QVERIFY(last->fontMetrics().horizontalAdvance(last->shownCaption()) <= ComponentIcon::kPitch);
+    QVERIFY(last->fontMetrics().horizontalAdvance(last->shownCaption()) <= spacing);
     QCOMPARE(f.window->hintAt(f.centre(icons.last())), name + QStringLiteral(": TTPopupMenu"));
 }
 
