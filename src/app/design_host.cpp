@@ -93,7 +93,7 @@ void DesignHost::placeWindows()
 {
     if (!m_mainWindow || !m_source || !m_surface)
         return;
-    const int top = m_mainWindow->frameGeometry().height() + 2;
+    const int top = frameHeight(m_mainWindow) + 2;
     const int height = m_inspector.windowHeight() > 0 ? m_inspector.windowHeight() : m_source->height();
     m_source->resize(m_source->width(), height);
     placeFrame(m_source, QPoint(kSourceLeft, top));

@@ -51,9 +51,8 @@ MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &
     tahoma.setPixelSize(11);
     setFont(tahoma);
     setWindowTitle(session.languageTitle());
-    // The caption is the frame's; the client holds the palette, a margin below it and the
-    // status bar.
-    setFixedHeight(kPaletteHeight + 10 + kStatusBarHeight);
+    // The caption is the frame's; the client holds the palette and a margin below it.
+    setFixedHeight(kPaletteHeight + 10);
     resize(800, height());
 
     auto *top = new QWidget(this);
@@ -76,18 +75,20 @@ MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(top);
     layout->addStretch();
-    m_status = new QStatusBar(this);
+    // Beside the palette's tabs, so that the window keeps its height and the windows placed
+    // below it stay where designs put them.
+    m_status = new QStatusBar(m_pages);
     m_status->setObjectName(QStringLiteral("stbMain"));
     m_status->setFixedHeight(kStatusBarHeight);
     m_status->setSizeGripEnabled(false);
     m_modifiedLabel = new QLabel(m_status);
     m_modifiedLabel->setObjectName(QStringLiteral("lblModified"));
-    m_modifiedLabel->setMinimumWidth(60);
     m_boundsLabel = new QLabel(m_status);
     m_boundsLabel->setObjectName(QStringLiteral("lblBounds"));
+    m_boundsLabel->setToolTip(QStringLiteral("Left, top, width x height of the selection"));
     m_status->addWidget(m_modifiedLabel);
-    m_status->addWidget(m_boundsLabel, 1);
-    layout->addWidget(m_status);
+    m_status->addWidget(m_boundsLabel);
+    m_pages->setCornerWidget(m_status, Qt::TopRightCorner);
 
     m_popup = new DesignPopupMenu(this);
     connectPopupMenu();
@@ -234,8 +235,9 @@ void MainWindow::showSelectionBounds()
     for (Component *c : surface()->selection())
         if (auto *control = qobject_cast<Control *>(c))
             bounds |= QRect(control->left(), control->top(), control->width(), control->height());
+    // Short, to fit beside the palette's tabs; the label's hint says which number is which.
     m_boundsLabel->setText(bounds.isNull() ? QString()
-                                           : QStringLiteral("Left: %1  Top: %2  Width: %3  Height: %4")
+                                           : QStringLiteral("%1, %2, %3 x %4")
                                                  .arg(bounds.x())
                                                  .arg(bounds.y())
                                                  .arg(bounds.width())

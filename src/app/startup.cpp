@@ -87,14 +87,12 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     QObject::connect(&main, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
 
     main.show();
-    // The windows below the main window are placed by its frame's height.
-    waitForFrame(&main);
-    const int belowMain = main.frameGeometry().height() + 2;
+    // Below the main window, at its left edge.
+    const int belowMain = frameHeight(&main) + 2;
     inspector.resize(225, inspector.height());
+    fitHeightOnScreen(&inspector, belowMain);
     inspector.show();
     placeFrame(&inspector, QPoint(2, belowMain));
-    waitForFrame(&inspector);
-    fitHeightOnScreen(&inspector, belowMain);
     main.host().newDesign();
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());

@@ -1,8 +1,7 @@
 #include "app/window_placement.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,7 +11,6 @@ namespace dd::gui {
 
 namespace {
 
-constexpr int kFrameWaitMs = 1000;
 // Enough of the title bar to take hold of it.
 constexpr int kTitleBarGrip = 40;
 
@@ -24,16 +22,14 @@ QRect screenArea(const QWidget *window)
 
 } // namespace
 
-void waitForFrame(QWidget *window)
+int frameHeight(const QWidget *window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    const auto framed = [window] {
-        const QWindow *handle = window->windowHandle();
-        return handle && handle->isExposed() && !handle->frameMargins().isNull();
-    };
-    while (!framed() && waited.elapsed() < kFrameWaitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    const QWindow *handle = window->windowHandle();
+    if (handle && !handle->frameMargins().isNull())
+        return window->frameGeometry().height();
+    const QStyle *style = window->style();
+    return window->height() + style->pixelMetric(QStyle::PM_TitleBarHeight) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
 }
 
 void placeFrame(QWidget *window, QPoint topLeft)
@@ -54,7 +50,7 @@ void fitHeightOnScreen(QWidget *window, int frameTop)
     const QRect area = screenArea(window);
     if (!area.isValid())
         return;
-    const int frameExtra = window->frameGeometry().height() - window->height();
+    const int frameExtra = frameHeight(window) - window->height();
     const int room = area.bottom() + 1 - frameTop - frameExtra;
     if (window->height() > room)
         window->resize(window->width(), std::max(window->minimumHeight(), room));

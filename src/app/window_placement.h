@@ -1,16 +1,15 @@
 #pragma once
-// Placing top-level windows where the designer wants them, by their frames, once they are
-// shown: only then does the window manager know the frame, and only a frame position puts
-// the title bar where it was meant to be.
+// Placing top-level windows where the designer wants them, by their frames: only a frame
+// position puts the title bar where it was meant to be.
 #include <QPoint>
 
 class QWidget;
 
 namespace dd::gui {
 
-// Processes events until `window` is shown on the screen with its frame known (at most a
-// second: a window manager that draws no frame never tells one).
-void waitForFrame(QWidget *window);
+// The height of the window with its frame. Until the window manager has framed the window,
+// the frame is taken to be a title bar and borders as the style draws them.
+int frameHeight(const QWidget *window);
 
 // Puts the frame's top left corner at `topLeft`, moved so that the title bar stays on the
 // window's screen.

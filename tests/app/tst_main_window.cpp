@@ -275,11 +275,14 @@ void MainWindowTest::fileKeys_data()
     QTest::addColumn<bool>("asksToSave"); // New and Open ask about the current design first
     for (bool design : {false, true}) {
         const QByteArray where = design ? "design window: " : "main window: ";
-        QTest::newRow(QByteArray(where + "Ctrl+N").constData()) << design << int(Qt::Key_N) << QString() << true << true;
-        QTest::newRow(QByteArray(where + "Ctrl+O").constData()) << design << int(Qt::Key_O) << QStringLiteral("Open MsDialog") << false << true;
-        QTest::newRow(QByteArray(where + "Ctrl+S").constData()) << design << int(Qt::Key_S) << QStringLiteral("Save MsDialog") << false << false;
-        QTest::newRow(QByteArray(where + "F7").constData()) << design << -int(Qt::Key_F7) << QString() << false << false;
-        QTest::newRow(QByteArray(where + "F9").constData()) << design << -int(Qt::Key_F9) << QString() << false << false;
+        const auto row = [&where](const char *keys) -> QTestData & {
+            return QTest::newRow(QByteArray(where + keys).constData());
+        };
+        row("Ctrl+N") << design << int(Qt::Key_N) << QString() << true << true;
+        row("Ctrl+O") << design << int(Qt::Key_O) << QStringLiteral("Open MsDialog") << false << true;
+        row("Ctrl+S") << design << int(Qt::Key_S) << QStringLiteral("Save MsDialog") << false << false;
+        row("F7") << design << -int(Qt::Key_F7) << QString() << false << false;
+        row("F9") << design << -int(Qt::Key_F9) << QString() << false << false;
     }
 }
 
@@ -318,10 +321,10 @@ void MainWindowTest::statusBarShowsModifiedAndBounds()
     QWidget *design = designWindowWidget(shell.surface());
     QTest::keyClick(design, Qt::Key_Right, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(shell.main.boundsText(), QStringLiteral("Left: 17  Top: 24  Width: 64  Height: 24"));
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("17, 24, 64 x 24"));
     QTest::keyClick(design, Qt::Key_Down, Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(shell.main.boundsText(), QStringLiteral("Left: 17  Top: 24  Width: 64  Height: 25"));
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("17, 24, 64 x 25"));
     // Back in design mode the changes count as saved.
     QTest::mouseClick(shell.main.button("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(shell.main.modifiedText(), QString());

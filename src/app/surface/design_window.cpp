@@ -129,7 +129,9 @@ void DesignWindow::componentChanged(Component *component, const char *property)
             placeView(view);
     if (!m_handled.isEmpty() && movesHandles(property))
         scheduleHandleRefresh();
-    if (iconOf(component) && (!property || std::strcmp(property, "IconPosition") == 0 || std::strcmp(property, "Name") == 0))
+    const bool captionMoved =
+        !property || std::strcmp(property, "IconPosition") == 0 || std::strcmp(property, "Name") == 0;
+    if (captionMoved && iconOf(component))
         layoutIconCaptions();
 }
 

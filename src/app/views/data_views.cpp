@@ -23,7 +23,10 @@ namespace {
 
 // A table's preview stays empty while no dictionary describes its fields; the user is told
 // why instead of seeing a blank box.
-bool lacksDictionary(const QString &alias) { return !alias.trimmed().isEmpty() && !QFileInfo::exists(dictionaryFilePath()); }
+bool lacksDictionary(const QString &alias)
+{
+    return !alias.trimmed().isEmpty() && !QFileInfo::exists(dictionaryFilePath());
+}
 
 const char kNoDictionary[] = "no dictionary imported";
 
@@ -181,7 +184,8 @@ void GridView::updateData(const char *property)
             m_grid->setColumnCount(1);
             m_grid->setHorizontalHeaderLabels({alias});
             m_grid->setItem(0, 0, new QTableWidgetItem(QLatin1String(kNoDictionary)));
-            m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), m_grid->fontMetrics().horizontalAdvance(QLatin1String(kNoDictionary)) + 12));
+            const int noticeWidth = m_grid->fontMetrics().horizontalAdvance(QLatin1String(kNoDictionary)) + 12;
+            m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), noticeWidth));
             return;
         }
         m_grid->setColumnCount(int(titles.size()));

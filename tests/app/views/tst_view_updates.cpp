@@ -423,10 +423,13 @@ void TstViewUpdates::dataPreviewsSayWhenNoDictionaryIsImported_data()
     QTest::addColumn<QStringList>("shown");
     for (bool imported : {false, true}) {
         const QByteArray when = imported ? " with a dictionary" : " without a dictionary";
-        QTest::newRow(QByteArray("enchoice" + when).constData()) << QStringLiteral("TTEnchoice") << QByteArray("cAlias") << imported
-                                         << (imported ? QStringList() : QStringList{"SA1\nno dictionary imported"});
-        QTest::newRow(QByteArray("grid" + when).constData()) << QStringLiteral("TTMsNewGetDados") << QByteArray("Alias") << imported
-                                     << (imported ? QStringList() : QStringList{"SA1", "no dictionary imported"});
+        const QStringList enchoiceShows{"SA1\nno dictionary imported"}, gridShows{"SA1", "no dictionary imported"};
+        QTest::newRow(QByteArray("enchoice" + when).constData())
+            << QStringLiteral("TTEnchoice") << QByteArray("cAlias") << imported
+            << (imported ? QStringList() : enchoiceShows);
+        QTest::newRow(QByteArray("grid" + when).constData())
+            << QStringLiteral("TTMsNewGetDados") << QByteArray("Alias") << imported
+            << (imported ? QStringList() : gridShows);
     }
 }
 
