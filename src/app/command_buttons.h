@@ -1,6 +1,6 @@
 #pragma once
-// The eighteen command buttons of the main window: where they sit, what their hints say,
-// whether they start enabled and which picture they show.
+// The command buttons of the main window: where they sit, what their hints say (with the
+// command's shortcut), whether they start enabled and which picture they show.
 #include <QList>
 #include <QString>
 #include <QToolButton>
@@ -15,8 +15,12 @@ struct CommandButtonEntry {
     int top;
     QString hint;
     bool enabled;
-    const char *picture; // a CMD_ picture of the library
+    const char *picture;  // a CMD_ picture of the library
+    const char *shortcut; // the keys of the same command, named in the hint; null for none
 };
+
+// The button's hint followed by its shortcut: "Cut (Ctrl+X)".
+QString hintWithShortcut(const CommandButtonEntry &entry);
 
 QList<CommandButtonEntry> commandButtons(const Session &session);
 

@@ -131,6 +131,7 @@ void DesignFiles::openFile(const QString &chosen)
     }
     m_host.newDesign();
     const designfile::SkippedContent skipped = designfile::readDesign(*m_host.root(), *tree.value, m_session.classes());
+    m_host.surface()->moveIconsOffControls();
     m_host.surface()->setModified(false);
     if (skipped.isEmpty()) {
         showCaption(chosen);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/session.h"
+#include "app/window_placement.h"
 #include "app/surface/design_surface.h"
 #include "app/surface/design_window.h"
 #include "inspector/inspector_link.h"
@@ -14,8 +15,8 @@ namespace dd::gui {
 namespace {
 
 constexpr int kHighestNumber = 32768;
-// The inspector window comes later; its column keeps this height meanwhile.
-constexpr int kInspectorHeight = 480;
+// The source window's left edge: right of the inspector's column.
+constexpr int kSourceLeft = 230;
 
 } // namespace
 
@@ -86,15 +87,18 @@ void DesignHost::newDesign()
     showDesignWindow();
 }
 
-// The source window below the main window, right of the inspector; the design lies over it.
+// The source window below the main window, right of the inspector and as high as it; the design
+// lies over it. Positions are the frames'.
 void DesignHost::placeWindows()
 {
     if (!m_mainWindow || !m_source || !m_surface)
         return;
-    const int top = m_mainWindow->frameGeometry().height() + 2;
-    m_source->setGeometry(230, top, m_source->width(), kInspectorHeight);
+    const int top = frameHeight(m_mainWindow) + 2;
+    const int height = m_inspector.windowHeight() > 0 ? m_inspector.windowHeight() : m_source->height();
+    m_source->resize(m_source->width(), height);
+    placeFrame(m_source, QPoint(kSourceLeft, top));
     // The root is the design window: its bounds are the window's.
-    m_surface->root()->setBounds(m_source->x() + 2, m_source->y() + 2, m_source->width(), m_source->height());
+    m_surface->root()->setBounds(kSourceLeft + 2, top + 2, m_source->width(), height);
 }
 
 void DesignHost::showDesignWindow()

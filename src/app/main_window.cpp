@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "app/about_box.h"
 #include "app/command_buttons.h"
@@ -20,7 +24,9 @@
 #include "app/session.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
+#include "app/window_placement.h"
 #include "inspector/inspector_link.h"
+#include "model/control.h"
 #include "model/design_root.h"
 #include "source/source_window.h"
 
@@ -30,7 +36,9 @@ namespace {
 
 constexpr int kPaletteHeight = 55;
 constexpr int kTopPanelHeight = 57;
-constexpr int kButtonPanelWidth = 252;
+// Two rows of ten buttons: the nine commands of each row, then Undo over Redo.
+constexpr int kButtonPanelWidth = 280;
+constexpr int kStatusBarHeight = 20;
 
 } // namespace
 
@@ -68,6 +76,20 @@ MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(top);
     layout->addStretch();
+    // Beside the palette's tabs, so that the window keeps its height and the windows placed
+    // below it stay where designs put them.
+    m_status = new QStatusBar(m_pages);
+    m_status->setObjectName(QStringLiteral("stbMain"));
+    m_status->setFixedHeight(kStatusBarHeight);
+    m_status->setSizeGripEnabled(false);
+    m_modifiedLabel = new QLabel(m_status);
+    m_modifiedLabel->setObjectName(QStringLiteral("lblModified"));
+    m_boundsLabel = new QLabel(m_status);
+    m_boundsLabel->setObjectName(QStringLiteral("lblBounds"));
+    m_boundsLabel->setToolTip(QStringLiteral("Left, top, width x height of the selection"));
+    m_status->addWidget(m_modifiedLabel);
+    m_status->addWidget(m_boundsLabel);
+    m_pages->setCornerWidget(m_status, Qt::TopRightCorner);
 
     m_popup = new DesignPopupMenu(this);
     connectPopupMenu();
@@ -79,6 +101,7 @@ MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &
     connect(m_source.get(), &SourceWindow::designRequested, m_host, &DesignHost::showDesignWindow);
     m_files = std::make_unique<DesignFiles>(session, *m_host, inspector, dialogs, messages, this);
     m_script = std::make_unique<ScriptCommand>(session, dialogs, messages, *m_progress, *m_source);
+    addFileShortcuts(this);
 }
 
 MainWindow::~MainWindow()
@@ -93,6 +116,10 @@ QToolButton *MainWindow::button(const char *name) const
 }
 
 DesignSurface *MainWindow::surface() const { return m_host->surface(); }
+
+QString MainWindow::modifiedText() const { return m_modifiedLabel->text(); }
+
+QString MainWindow::boundsText() const { return m_boundsLabel->text(); }
 
 void MainWindow::buildButtons(QWidget *panel)
 {
@@ -128,6 +155,20 @@ void MainWindow::buildButtons(QWidget *panel)
     on("sbtSetup", [this] { optionsCommand(); });
     on("sbtAbout", [this] { aboutCommand(); });
     on("SpeedButton1", [this] { surface()->setDesignMode(true); });
+    on("sbtUndo", [this] { surface()->undoStack()->undo(); });
+    on("sbtRedo", [this] { surface()->undoStack()->redo(); });
+}
+
+// New, Open and Save answer their keys from `window` as from their buttons.
+void MainWindow::addFileShortcuts(QWidget *window)
+{
+    const auto add = [this, window](QKeySequence keys, auto &&command) {
+        auto *shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newDesignCommand(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_files->open(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { m_files->saveForm(false); });
 }
 
 void MainWindow::buildPalette()
@@ -169,8 +210,38 @@ void MainWindow::followSurface(DesignSurface *surface)
         m_source->show();
         m_source->raise();
     });
+    connect(surface, &DesignSurface::modifiedChanged, this, [this](bool modified) { showModified(modified); });
+    connect(surface, &DesignSurface::selectionGeometryChanged, this, &MainWindow::showSelectionBounds);
+    QUndoStack *undo = surface->undoStack();
+    connect(undo, &QUndoStack::canUndoChanged, button("sbtUndo"), &QWidget::setEnabled);
+    connect(undo, &QUndoStack::canRedoChanged, button("sbtRedo"), &QWidget::setEnabled);
+    button("sbtUndo")->setEnabled(undo->canUndo());
+    button("sbtRedo")->setEnabled(undo->canRedo());
+    addFileShortcuts(designWindowWidget(*surface));
     resetPaletteToArrows(m_pages);
     selectionChanged();
+    showModified(surface->isModified());
+}
+
+void MainWindow::showModified(bool modified)
+{
+    m_modifiedLabel->setText(modified ? QStringLiteral("Modified") : QString());
+}
+
+// Left, top, width and height of the selected controls together, as they are moved or sized.
+void MainWindow::showSelectionBounds()
+{
+    QRect bounds;
+    for (Component *c : surface()->selection())
+        if (auto *control = qobject_cast<Control *>(c))
+            bounds |= QRect(control->left(), control->top(), control->width(), control->height());
+    // Short, to fit beside the palette's tabs; the label's hint says which number is which.
+    m_boundsLabel->setText(bounds.isNull() ? QString()
+                                           : QStringLiteral("%1, %2, %3 x %4")
+                                                 .arg(bounds.x())
+                                                 .arg(bounds.y())
+                                                 .arg(bounds.width())
+                                                 .arg(bounds.height()));
 }
 
 void MainWindow::selectionChanged()
@@ -238,7 +309,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    move(0, 0);
+    placeFrame(this, QPoint(0, 0));
     setWindowTitle(m_session.languageTitle());
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 class QDialog;
+class QLabel;
+class QStatusBar;
 class QTabWidget;
 class QToolButton;
 
@@ -40,6 +42,10 @@ public:
     DesignPopupMenu *popupMenu() const { return m_popup; }
     QTabWidget *palette() const { return m_pages; }
     QToolButton *button(const char *name) const;
+    // "Modified" while the design has unsaved changes.
+    QString modifiedText() const;
+    // The selection's left, top, width and height while it is moved or sized.
+    QString boundsText() const;
 
     // The commands, as the buttons and the popup menu run them.
     void newDesignCommand();
@@ -68,6 +74,9 @@ private:
     void buildPalette();
     void connectPopupMenu();
     void followSurface(DesignSurface *surface);
+    void addFileShortcuts(QWidget *window);
+    void showModified(bool modified);
+    void showSelectionBounds();
     void selectionChanged();
     void paletteButtonClicked(PaletteButton *button);
     DesignSurface *surface() const;
@@ -77,6 +86,9 @@ private:
     MessageBoxes &m_messages;
     std::unique_ptr<MessageBoxSink> m_designMessages;
     QTabWidget *m_pages = nullptr;
+    QStatusBar *m_status = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
+    QLabel *m_boundsLabel = nullptr;
     DesignPopupMenu *m_popup = nullptr;
     std::unique_ptr<SourceWindow> m_source;
     std::unique_ptr<ProgressWindow> m_progress;

@@ -14,6 +14,7 @@
 #include "app/progress_window.h"
 #include "app/surface/design_surface.h"
 #include "app/user_prompts.h"
+#include "app/window_placement.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "inspector/inspector_window.h"
 #include "inspector/value_dialogs.h"
@@ -90,9 +91,11 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
 
     main.show();
     // Below the main window, at its left edge.
-    inspector.move(2, main.frameGeometry().height() + 2);
+    const int belowMain = frameHeight(&main) + 2;
     inspector.resize(225, inspector.height());
+    fitHeightOnScreen(&inspector, belowMain);
     inspector.show();
+    placeFrame(&inspector, QPoint(2, belowMain));
     main.host().newDesign();
     // Filled once from the first design, then kept for the whole run.
     CurrentDesignSettings currentSettings(main.host());

@@ -28,6 +28,9 @@ public:
     // Shows the Events tab and selects the row of `property` there (the double-click rule).
     virtual void showEventRow(const QString &property) = 0;
     virtual void showWindow() = 0;
+    // The height of the inspector's window, which the windows placed beside it take; 0 when
+    // there is no window.
+    virtual int windowHeight() const { return 0; }
 };
 
 } // namespace dd::gui

@@ -42,6 +42,7 @@ public:
     void refresh() override;
     void showEventRow(const QString &property) override;
     void showWindow() override;
+    int windowHeight() const override { return height(); }
 
     ComponentCombo *combo() const { return m_combo; }
     QTabBar *tabs() const { return m_tabs; }

@@ -1,7 +1,9 @@
 // Where a new design window goes, and what moving or sizing it does to the design.
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/design_files.h"
 #include "app/design_host.h"
 #include "app/surface/design_surface.h"
 #include "model/design_root.h"
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void movingOrSizingTheWindow_data();
     void movingOrSizingTheWindow();
     void newDesignStartsFromTheDefaultSettings();
+    void savedPlaceComesBack_data();
+    void savedPlaceComesBack();
 };
 
 namespace {
@@ -109,6 +113,51 @@ void DesignWindowGeometryTest::newDesignStartsFromTheDefaultSettings()
     QVERIFY(fresh.snapToGrid);
     QVERIFY(fresh == SurfaceSettings());
     QCOMPARE(shell.session.surfaceSettings().gridStep, 8);
+}
+
+void DesignWindowGeometryTest::savedPlaceComesBack_data()
+{
+    QTest::addColumn<QPoint>("movedTo"); // where the user puts the window's frame
+    QTest::addColumn<QPoint>("stored");  // Left and Top in the design
+    QTest::newRow("inside the screen") << QPoint(300, 200) << QPoint(300, 200);
+    QTest::newRow("at the top left corner") << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("past the left edge") << QPoint(-1, 120) << QPoint(0, 120);
+    QTest::newRow("above the top edge") << QPoint(40, -6) << QPoint(40, 0);
+}
+
+// Left and Top are the frame's position both when the window moves and when a design is
+// opened, so saving and opening again puts the window where it was; never above or left of
+// the screen.
+void DesignWindowGeometryTest::savedPlaceComesBack()
+{
+    QFETCH(QPoint, movedTo);
+    QFETCH(QPoint, stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("placed.afm"));
+    QRect shown;
+    {
+        Shell writer;
+        QWidget *design = designWindowWidget(writer.surface());
+        QVERIFY(QTest::qWaitForWindowExposed(design));
+        design->move(movedTo);
+        QTRY_COMPARE(QPoint(writer.root().left(), writer.root().top()), stored);
+        shown = QRect(design->frameGeometry().topLeft(), design->size());
+        writer.session.setDesignFileName(path);
+        writer.surface().setModified(true);
+        QVERIFY(writer.main.files().saveForm(false));
+    }
+    Shell reader;
+    reader.messages.answers = {Answer::No};
+    reader.dialogs.answers = {path};
+    QTest::mouseClick(reader.main.button("sbtOpen"), Qt::LeftButton);
+    QWidget *design = designWindowWidget(reader.surface());
+    QVERIFY(QTest::qWaitForWindowExposed(design));
+    QCOMPARE(QPoint(reader.root().left(), reader.root().top()), stored);
+    QTRY_COMPARE(design->frameGeometry().topLeft(), stored);
+    QCOMPARE(design->size(), shown.size());
+    QVERIFY(!reader.surface().isModified()); // the window's own placing changes no design
+    if (movedTo == stored)
+        QCOMPARE(design->frameGeometry().topLeft(), shown.topLeft());
 }
 
 QTEST_MAIN(DesignWindowGeometryTest)

@@ -29,6 +29,10 @@ private Q_SLOTS:
     void paletteChoiceReachesTheSurface();
     void syntaxCheckMessage();
     void f12ShowsTheDesign();
+    void fileKeys_data();
+    void fileKeys();
+    void statusBarShowsModifiedAndBounds();
+    void undoAndRedoButtons();
 };
 
 void MainWindowTest::layout()
@@ -40,7 +44,7 @@ void MainWindowTest::layout()
     QCOMPARE(main.windowTitle(), QStringLiteral(" Designer ADVPL"));
     QCOMPARE(main.font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(main.font().pixelSize(), 11);
-    QCOMPARE(main.findChild<QWidget *>(QStringLiteral("pnlButtons"))->width(), 252);
+    QCOMPARE(main.findChild<QWidget *>(QStringLiteral("pnlButtons"))->width(), 280);
     QCOMPARE(main.palette()->height(), 55);
     QCOMPARE(main.palette()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(main.pos(), QPoint(0, 0));
@@ -58,24 +62,26 @@ void MainWindowTest::commandButtons_data()
     const auto row = [](const char *name, int left, int top, const char *hint, bool enabled) {
         QTest::newRow(name) << QString::fromLatin1(name) << QPoint(left, top) << QString::fromLatin1(hint) << enabled;
     };
-    row("sbtOpen", 0, 0, "Load from file", true);
-    row("sbtCut", 28, 0, "Cut", false);
-    row("sbtCopy", 56, 0, "Copy", false);
-    row("sbtSelectAll", 84, 0, "Select All", true);
+    row("sbtOpen", 0, 0, "Load from file (Ctrl+O)", true);
+    row("sbtCut", 28, 0, "Cut (Ctrl+X)", false);
+    row("sbtCopy", 56, 0, "Copy (Ctrl+C)", false);
+    row("sbtSelectAll", 84, 0, "Select All (Ctrl+A)", true);
     row("sbtAlignToGrid", 112, 0, "Align to grid", false);
     row("sbtAlign", 140, 0, "Align", false);
     row("sbtTabOrder", 168, 0, "Tab order", true);
     row("SpeedButton3", 196, 0, "Script", true);
     row("SpeedButton2", 224, 0, "Preview", true);
-    row("btnNewForm", 0, 28, "New Dialog ADVPL", true);
-    row("sbtSave", 28, 28, "Save Dialog to File", true);
-    row("sbtPaste", 56, 28, "Paste", true);
+    row("btnNewForm", 0, 28, "New Dialog ADVPL (Ctrl+N)", true);
+    row("sbtSave", 28, 28, "Save Dialog to File (Ctrl+S)", true);
+    row("sbtPaste", 56, 28, "Paste (Ctrl+V)", true);
     row("sbtDelete", 84, 28, "Delete (Del)", false);
     row("sbtAlignPalette", 112, 28, "Show alignment palette", true);
     row("sbtSize", 140, 28, "Size", false);
     row("sbtSetup", 168, 28, "Properties", true);
     row("sbtAbout", 196, 28, "About", true);
     row("SpeedButton1", 224, 28, "Designer", true);
+    row("sbtUndo", 252, 0, "Undo (Ctrl+Z)", false);
+    row("sbtRedo", 252, 28, "Redo (Ctrl+Y)", false);
 }
 
 void MainWindowTest::commandButtons()
@@ -96,7 +102,7 @@ void MainWindowTest::commandButtons()
     QCOMPARE(button->icon().availableSizes(), QList<QSize>{QSize(20, 20)});
     QCOMPARE(button->iconSize(), QSize(20, 20));
     QVERIFY(button->text().isEmpty());
-    QCOMPARE(button->accessibleName(), hint);
+    QCOMPARE(button->accessibleName(), hint.section(QStringLiteral(" (Ctrl"), 0, 0));
 }
 
 void MainWindowTest::commandPicturesDiffer()
@@ -105,7 +111,7 @@ void MainWindowTest::commandPicturesDiffer()
     QSet<QByteArray> pictures;
     const QList<QToolButton *> buttons =
         shell.main.findChild<QWidget *>(QStringLiteral("pnlButtons"))->findChildren<QToolButton *>();
-    QCOMPARE(buttons.size(), 18);
+    QCOMPARE(buttons.size(), 20);
     for (const QToolButton *button : buttons) {
         const QImage image = button->icon().pixmap(20, 20).toImage();
         pictures.insert(QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
@@ -116,8 +122,8 @@ void MainWindowTest::commandPicturesDiffer()
 void MainWindowTest::languageHints()
 {
     Shell shell(dd::Language::Oohg);
-    QCOMPARE(shell.main.button("btnNewForm")->toolTip(), QStringLiteral("New Window OOHG"));
-    QCOMPARE(shell.main.button("sbtSave")->toolTip(), QStringLiteral("Save Window to File"));
+    QCOMPARE(shell.main.button("btnNewForm")->toolTip(), QStringLiteral("New Window OOHG (Ctrl+N)"));
+    QCOMPARE(shell.main.button("sbtSave")->toolTip(), QStringLiteral("Save Window to File (Ctrl+S)"));
     QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer OOHG"));
 }
 
@@ -258,6 +264,93 @@ void MainWindowTest::f12ShowsTheDesign()
     design->hide();
     QTest::keyClick(shell.main.sourceWindow(), Qt::Key_F12);
     QVERIFY(design->isVisible());
+}
+
+void MainWindowTest::fileKeys_data()
+{
+    QTest::addColumn<bool>("inDesignWindow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialogTitle"); // the file dialog the key opened; empty: none
+    QTest::addColumn<bool>("newDesign");
+    QTest::addColumn<bool>("asksToSave"); // New and Open ask about the current design first
+    for (bool design : {false, true}) {
+        const QByteArray where = design ? "design window: " : "main window: ";
+        const auto row = [&where](const char *keys) -> QTestData & {
+            return QTest::newRow(QByteArray(where + keys).constData());
+        };
+        row("Ctrl+N") << design << int(Qt::Key_N) << QString() << true << true;
+        row("Ctrl+O") << design << int(Qt::Key_O) << QStringLiteral("Open MsDialog") << false << true;
+        row("Ctrl+S") << design << int(Qt::Key_S) << QStringLiteral("Save MsDialog") << false << false;
+        row("F7") << design << -int(Qt::Key_F7) << QString() << false << false;
+        row("F9") << design << -int(Qt::Key_F9) << QString() << false << false;
+    }
+}
+
+// Ctrl+N, Ctrl+O and Ctrl+S run New, Open and Save from either window; F7 and F9 nothing.
+void MainWindowTest::fileKeys()
+{
+    QFETCH(bool, inDesignWindow);
+    QFETCH(int, key);
+    QFETCH(QString, dialogTitle);
+    QFETCH(bool, newDesign);
+    QFETCH(bool, asksToSave);
+    Shell shell;
+    shell.messages.answers = {Answer::No}; // New: do not save the untouched design
+    QWidget *window = inDesignWindow ? designWindowWidget(shell.surface()) : &shell.main;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const dd::DesignRoot *before = &shell.root();
+    const Qt::KeyboardModifiers modifiers = key > 0 ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyClick(window, Qt::Key(std::abs(key)), modifiers);
+    QCOMPARE(shell.dialogs.requests.size(), dialogTitle.isEmpty() ? 0 : 1);
+    if (!dialogTitle.isEmpty())
+        QCOMPARE(shell.dialogs.requests.first().title, dialogTitle);
+    QCOMPARE(&shell.root() != before, newDesign);
+    QCOMPARE(shell.messages.shown.size(), asksToSave ? 1 : 0);
+}
+
+void MainWindowTest::statusBarShowsModifiedAndBounds()
+{
+    Shell shell;
+    QCOMPARE(shell.main.modifiedText(), QString());
+    auto *button = qobject_cast<dd::Control *>(shell.place(QStringLiteral("TTButton")));
+    shell.surface().setModified(true);
+    QCOMPARE(shell.main.modifiedText(), QStringLiteral("Modified"));
+    shell.surface().select(button);
+    button->setBounds(16, 24, 64, 24);
+    QWidget *design = designWindowWidget(shell.surface());
+    QTest::keyClick(design, Qt::Key_Right, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("17, 24, 64 x 24"));
+    QTest::keyClick(design, Qt::Key_Down, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("17, 24, 64 x 25"));
+    // Back in design mode the changes count as saved.
+    QTest::mouseClick(shell.main.button("SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(shell.main.modifiedText(), QString());
+}
+
+void MainWindowTest::undoAndRedoButtons()
+{
+    Shell shell;
+    QToolButton *undo = shell.main.button("sbtUndo");
+    QToolButton *redo = shell.main.button("sbtRedo");
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    auto *button = qobject_cast<dd::Control *>(shell.place(QStringLiteral("TTButton")));
+    button->setBounds(16, 24, 64, 24);
+    shell.surface().select(button);
+    QTest::keyClick(designWindowWidget(shell.surface()), Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(button->left(), 16);
+    QVERIFY(!undo->isEnabled() && redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(button->left(), 17);
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    // A new design starts without history.
+    shell.messages.answers = {Answer::No};
+    shell.main.newDesignCommand();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void badInput();
     void usageErrors_data();
     void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
     void unwritableStandardOutput_data();
     void unwritableStandardOutput();
     void oversizedInputIsRefused();
@@ -189,6 +191,27 @@ void TestDlgc::usageErrors()
     const Run run = dlgc(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("usage: dlgc"));
+}
+
+void TestDlgc::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray("usage: dlgc generate");
+    QTest::newRow("-h") << QStringList{"-h"} << QByteArray("usage: dlgc generate");
+    QTest::newRow("help of a command") << QStringList{"generate", "--help"} << QByteArray("usage: dlgc generate");
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("dlgc 0.");
+}
+
+// Asked for, the usage and the version are the answer: standard output and success.
+void TestDlgc::helpAndVersion()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, printed);
+    const Run run = dlgc(args);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(printed), run.out.constData());
+    QCOMPARE(run.err, QByteArray());
 }
 
 void TestDlgc::unwritableStandardOutput_data()

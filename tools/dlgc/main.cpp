@@ -16,7 +16,14 @@ const char kUsage[] =
     "       dlgc inspect DESIGN [COMPONENT] [--events] [--language advpl|oohg]\n"
     "       dlgc set DESIGN COMPONENT NAME VALUE [-o OUT] [--language advpl|oohg]\n"
     "       dlgc import-dictionary SX3FILE [-o DICFILE] [--data-dir DIR]\n"
-    "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n";
+    "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n"
+    "       dlgc --help | -h | --version\n";
+
+// Asked for with --help or -h: the usage is the answer, on standard output.
+bool asksForHelp(const QStringList &args)
+{
+    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+}
 
 int usage(const QString &problem)
 {
@@ -31,8 +38,17 @@ int usage(const QString &problem)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList given = app.arguments().mid(1);
+    if (asksForHelp(given)) {
+        std::fputs(kUsage, stdout);
+        return dlgc::Ok;
+    }
+    if (given.contains(QLatin1String("--version"))) {
+        std::printf("dlgc %s\n", DD_VERSION);
+        return dlgc::Ok;
+    }
     QString error;
-    auto args = dlgc::parseArguments(app.arguments().mid(1), {QStringLiteral("--language"), QStringLiteral("--data-dir"),
+    auto args = dlgc::parseArguments(given, {QStringLiteral("--language"), QStringLiteral("--data-dir"),
                                                                  QStringLiteral("--dictionary")},
                                      &error);
     if (!args)
@@ -57,7 +73,7 @@ int main(int argc, char **argv)
         return dlgc::importDictionary(*args);
     if (command == QLatin1String("fields") && inputs == 1)
         return dlgc::fields(*args);
-    if (command.isEmpty() || args->flags.contains(QLatin1String("help")))
+    if (command.isEmpty())
         return usage({});
     return usage(QStringLiteral("wrong arguments for \"%1\"").arg(command));
 }

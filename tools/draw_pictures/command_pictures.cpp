@@ -255,6 +255,27 @@ void designer(QPainter &p)
     p.drawPolygon(QPolygonF({{-8, -1}, {-10, 0}, {-8, 1}}));
 }
 
+// A curved arrow over the top of the square, its head on the left (undo) or mirrored (redo).
+void turningArrow(QPainter &p, bool forward)
+{
+    if (forward) {
+        p.translate(20, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath bend;
+    bend.moveTo(6, 8);
+    bend.cubicTo(9, 3.5, 16, 4, 16.5, 10);
+    bend.cubicTo(16.5, 14, 13, 16, 9, 16);
+    p.setPen(QPen(kBlue, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend);
+    arrowHead(p, kBlue, {2, 11}, 150, 7);
+}
+
+void undo(QPainter &p) { turningArrow(p, false); }
+
+void redo(QPainter &p) { turningArrow(p, true); }
+
 // Each command's picture under its name.
 const std::pair<const char *, void (*)(QPainter &)> kCommands[] = {
     {"CMD_OPEN", open},
@@ -275,6 +296,8 @@ const std::pair<const char *, void (*)(QPainter &)> kCommands[] = {
     {"CMD_OPTIONS", options},
     {"CMD_ABOUT", about},
     {"CMD_DESIGNER", designer},
+    {"CMD_UNDO", undo},
+    {"CMD_REDO", redo},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/pictures/picture_library.h"
@@ -23,6 +24,19 @@ QString ComponentIcon::caption() const
     return name.isEmpty() ? componentClassName(m_component) : name;
 }
 
+QString ComponentIcon::shownCaption() const
+{
+    return fontMetrics().elidedText(caption(), Qt::ElideRight, width());
+}
+
+void ComponentIcon::setCaptionRoom(int room)
+{
+    if (room == m_captionRoom)
+        return;
+    m_captionRoom = room;
+    updateData(nullptr);
+}
+
 QRect ComponentIcon::pictureRect() const { return {(width() - kPictureSize) / 2, 0, kPictureSize, kPictureSize}; }
 
 void ComponentIcon::updateData(const char *property)
@@ -30,7 +44,7 @@ void ComponentIcon::updateData(const char *property)
     if (property && std::strcmp(property, "Name") != 0 && std::strcmp(property, "IconPosition") != 0)
         return;
     const int textWidth = fontMetrics().horizontalAdvance(caption()) + 4;
-    const int w = std::max(kPictureSize, textWidth);
+    const int w = std::clamp(textWidth, kPictureSize, std::max(kPictureSize, m_captionRoom));
     // The picture's square sits at the icon position; the caption is centred under it.
     setGeometry(m_component->iconLeft() - (w - kPictureSize) / 2, m_component->iconTop(), w,
                 kPictureSize + fontMetrics().height() + 2);
@@ -50,7 +64,7 @@ void ComponentIcon::paintEvent(QPaintEvent *)
     painter.drawRect(square.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, kPictureSize + 1, width(), height() - kPictureSize - 1), Qt::AlignHCenter | Qt::AlignTop,
-                     caption());
+                     shownCaption());
 }
 
 } // namespace dd::gui

@@ -4,6 +4,8 @@
 
 #include "app/session.h"
 #include "app/surface/alignment_palette.h"
+#include "app/surface/component_icon.h"
+#include "app/surface/icon_placement.h"
 #include "app/surface/design_surface_p.h"
 #include "app/views/component_view.h"
 #include "inspector/inspector_link.h"
@@ -185,6 +187,7 @@ DesignSurface::DesignSurface(std::unique_ptr<DesignRoot> root, Session &session,
     // meanwhile; after a command of the window system (a move or size changes the root) the
     // inspector reads its values again.
     connect(d->window.get(), &DesignWindow::activated, this, [this] { d->refreshInspectorSelection(); });
+    connect(d->window.get(), &DesignWindow::handlesChanged, this, &DesignSurface::selectionGeometryChanged);
     connect(d->window.get(), &DesignWindow::systemCommandHandled, this, [this] {
         if (d->inspector)
             d->inspector->refresh();
@@ -263,6 +266,22 @@ void DesignSurface::setPendingClass(const ComponentClass *cls)
     d->pending = cls;
     d->lockCount = cls ? std::max(d->lockCount, 1) : 0;
     d->window->showHandles(d->selected(), d->lockCount > 0);
+}
+
+void DesignSurface::moveIconsOffControls()
+{
+    int iconHeight = 0;
+    for (Component *c : d->root->components())
+        if (ComponentIcon *icon = d->window->iconOf(c))
+            iconHeight = std::max(iconHeight, icon->height());
+    if (iconHeight == 0)
+        return;
+    const auto footprintAt = [iconHeight](QPoint at) {
+        constexpr int overhang = (ComponentIcon::kPitch - ComponentIcon::kPictureSize) / 2;
+        return QRect(at.x() - overhang, at.y(), ComponentIcon::kPitch, iconHeight);
+    };
+    const QRect area(0, 0, d->root->width(), d->root->height());
+    gui::moveIconsOffControls(*d->root, area, footprintAt, std::max(2, settings().gridStep));
 }
 
 QUndoStack *DesignSurface::undoStack() const { return &d->undo; }

@@ -81,6 +81,10 @@ public:
     // A page on the selected folder (or the folder of the selected page); nothing otherwise.
     void newPage();
 
+    // Moves icons of non-visual components that lie on controls to free places (after a design
+    // was read).
+    void moveIconsOffControls();
+
     QUndoStack *undoStack() const;
     // Where every edit of a property of this design goes: one undo step each.
     DesignEditing &editor() const;
@@ -91,6 +95,8 @@ Q_SIGNALS:
     // A component was placed or its creation failed: the palette goes back to its arrows.
     void placingFinished();
     void modifiedChanged(bool modified);
+    // The selection was moved or sized, from whatever source, or another one was selected.
+    void selectionGeometryChanged();
     // Keys of the design window the main window answers: F11, F12.
     void inspectorRequested();
     void sourceRequested();

@@ -3,12 +3,16 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "app/surface/component_icon.h"
 #include "app/views/component_view.h"
 #include "app/views/palette_colors.h"
+#include "app/views/tabbed_view.h"
 #include "app/views/view_font.h"
 #include "model/class_name.h"
 #include "model/design_root.h"
@@ -78,33 +82,37 @@ void DesignWindow::addComponent(Component *component)
 {
     if (component == m_root || component == m_root->formDesigner())
         return;
-    connect(component, &Component::propertyChanged, this,
-            [this, component](const char *property) { componentChanged(component, property); });
     auto *control = qobject_cast<Control *>(component);
     if (!control) {
         auto *icon = new ComponentIcon(component, this);
         icon->setVisible(m_designMode);
         m_icons.insert(component, icon);
         m_overlay->raise();
-        return;
+        layoutIconCaptions();
+    } else {
+        ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
+        view->setLive(!m_designMode);
+        m_views.insert(control, view);
+        placeView(view);
+        // Controls read before their container waited in the window.
+        for (Control *child : control->stackingOrder())
+            if (ComponentView *childView = viewOf(child))
+                placeView(childView);
     }
-    ComponentView *view = createComponentView(control, clientArea(control->parentControl()));
-    view->setAttribute(Qt::WA_TransparentForMouseEvents, m_designMode);
-    view->setLive(!m_designMode);
-    m_views.insert(control, view);
-    placeView(view);
-    // Controls read before their container waited in the window.
-    for (Control *child : control->stackingOrder())
-        if (ComponentView *childView = viewOf(child))
-            placeView(childView);
+    // After the view's own connection, so the window reads the geometry the view already took.
+    connect(component, &Component::propertyChanged, this,
+            [this, component](const char *property) { componentChanged(component, property); });
 }
 
 void DesignWindow::removeComponent(Component *component)
 {
     disconnect(component, nullptr, this, nullptr);
     m_handled.removeAll(component);
-    if (QPointer<ComponentIcon> icon = m_icons.take(component))
+    if (QPointer<ComponentIcon> icon = m_icons.take(component)) {
         delete icon.data();
+        layoutIconCaptions();
+    }
     if (QPointer<ComponentView> view = m_views.take(component)) {
         // Views of controls that stay (none, as the model deletes the controls on a container)
         // must not go with it; move any that are left out of harm's way first.
@@ -120,8 +128,56 @@ void DesignWindow::componentChanged(Component *component, const char *property)
     if (property && std::strcmp(property, "Parent") == 0)
         if (ComponentView *view = viewOf(component))
             placeView(view);
-    if (!m_handled.isEmpty())
-        refreshHandles();
+    if (!m_handled.isEmpty() && movesHandles(property))
+        scheduleHandleRefresh();
+    const bool captionMoved =
+        !property || std::strcmp(property, "IconPosition") == 0 || std::strcmp(property, "Name") == 0;
+    if (captionMoved && iconOf(component))
+        layoutIconCaptions();
+}
+
+// Each caption may be as wide as the distance to the nearest icon beside it on the same row,
+// so that the captions of two icons side by side meet at most half-way.
+void DesignWindow::layoutIconCaptions()
+{
+    constexpr int kGap = 2;
+    for (const QPointer<ComponentIcon> &icon : std::as_const(m_icons)) {
+        if (!icon)
+            continue;
+        const Component *c = icon->component();
+        int room = std::numeric_limits<int>::max();
+        for (const QPointer<ComponentIcon> &other : std::as_const(m_icons)) {
+            if (!other || other == icon)
+                continue;
+            const Component *o = other->component();
+            if (std::abs(o->iconTop() - c->iconTop()) < icon->height())
+                room = std::min(room, std::abs(o->iconLeft() - c->iconLeft()) - kGap);
+        }
+        icon->setCaptionRoom(room);
+    }
+}
+
+bool DesignWindow::movesHandles(const char *property)
+{
+    if (!property)
+        return true;
+    for (const char *name : {"Left", "Top", "Width", "Height", "Parent", "Visible", "IconPosition"})
+        if (std::strcmp(property, name) == 0)
+            return true;
+    return false;
+}
+
+// A move of many controls announces four changes for each: the handles are laid out once
+// after the whole change, before the next paint.
+void DesignWindow::scheduleHandleRefresh()
+{
+    if (m_handleRefreshPending)
+        return;
+    m_handleRefreshPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_handleRefreshPending)
+            refreshHandles();
+    }, Qt::QueuedConnection);
 }
 
 // Puts a view into its container's area and restacks that container.
@@ -166,9 +222,15 @@ void DesignWindow::followRoot(const char *property)
     if (touches({"Caption"}))
         setWindowTitle(m_root->caption());
     if (touches({"Left", "Top"}))
-        move(m_root->left(), m_root->top());
+        placeFrameAt(QPoint(m_root->left(), m_root->top()));
     if (touches({"Width", "Height"}))
         resize(std::max(1, m_root->width()), std::max(1, m_root->height()));
+    if (touches({"Left", "Top", "Width", "Height"})) {
+        m_requested = storedGeometry(QPoint(m_root->left(), m_root->top()));
+        m_requestedSince.start();
+        if (QRect(pos(), size()) == m_requested)
+            m_requestedSince.invalidate(); // placed at once (no window manager in between)
+    }
     if (touches({"Font", "oFont"}))
         setFont(toQFont(m_root->effectiveFont(), m_root->pixelsPerInch()));
     if (touches({"Color"}))
@@ -176,6 +238,42 @@ void DesignWindow::followRoot(const char *property)
     if (touches({"Parent"}))
         restack(m_root);
     m_followingRoot = false;
+}
+
+// Left and Top are where the window's frame lies, as moving the window stores them. Once the
+// window exists, move() would take them for the client area's until the window manager has
+// told the frame's size; the frame position is what it places exactly.
+void DesignWindow::placeFrameAt(QPoint topLeft)
+{
+    topLeft = QPoint(std::max(0, topLeft.x()), std::max(0, topLeft.y()));
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+QRect DesignWindow::storedGeometry(QPoint frameTopLeft) const
+{
+    return {QPoint(std::max(0, frameTopLeft.x()), std::max(0, frameTopLeft.y())), size()};
+}
+
+bool DesignWindow::userGeometryChange()
+{
+    if (m_followingRoot || !isVisible())
+        return false;
+    // Until the window stands where the design put it, what the window system reports is its
+    // earlier place: a design opened just after the window appeared must not take that.
+    constexpr qint64 kPlacementWaitMs = 1000;
+    if (m_requestedSince.isValid() && m_requestedSince.elapsed() < kPlacementWaitMs) {
+        if (QRect(pos(), size()) == m_requested)
+            m_requestedSince.invalidate();
+        else if (pos() != m_requested.topLeft() && !windowHandle()->frameMargins().isNull())
+            // Placed before the frame was known, the client went where the frame should be.
+            windowHandle()->setFramePosition(m_requested.topLeft());
+        return false;
+    }
+    m_requestedSince.invalidate();
+    return true;
 }
 
 Component *DesignWindow::deepestAt(QWidget *area, const QPoint &windowPos) const
@@ -244,6 +342,7 @@ void DesignWindow::showHandles(const QList<Component *> &selection, bool locked)
 
 void DesignWindow::refreshHandles()
 {
+    m_handleRefreshPending = false;
     QList<QRect> rects;
     for (const QPointer<Component> &c : std::as_const(m_handled))
         if (c)
@@ -252,6 +351,7 @@ void DesignWindow::refreshHandles()
                       : m_handled.size() > 1 ? SelectionOverlay::HandleKind::Multiple
                                              : SelectionOverlay::HandleKind::Single;
     m_overlay->setHandles(m_designMode ? rects : QList<QRect>{}, kind);
+    Q_EMIT handlesChanged();
 }
 
 int DesignWindow::handleAt(const QPoint &windowPos) const
@@ -315,7 +415,14 @@ void DesignWindow::paintEvent(QPaintEvent *event)
 
 void DesignWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (m_designMode && m_input)
+    if (!m_designMode)
+        return;
+    // A folder's tab turns the page, as in the running dialog; the folder is selected as well.
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        if (auto *folder = qobject_cast<TabbedView *>(viewOf(componentAt(pos))))
+            folder->turnPageAt(folder->mapFrom(this, pos));
+    if (m_input)
         m_input->mousePressed(event);
 }
 
@@ -370,7 +477,7 @@ void DesignWindow::moveEvent(QMoveEvent *event)
     if (!userGeometryChange())
         return;
     if (m_input)
-        m_input->windowGeometryChanged(QRect(pos(), size()));
+        m_input->windowGeometryChanged(storedGeometry(pos()));
     Q_EMIT systemCommandHandled();
 }
 
@@ -380,7 +487,7 @@ void DesignWindow::resizeEvent(QResizeEvent *event)
     m_overlay->setGeometry(rect());
     if (userGeometryChange()) {
         if (m_input)
-            m_input->windowGeometryChanged(QRect(pos(), size()));
+            m_input->windowGeometryChanged(storedGeometry(pos()));
         Q_EMIT systemCommandHandled();
     }
     refreshHandles();

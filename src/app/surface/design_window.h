@@ -2,6 +2,7 @@
 // The design window: the root shown as a window (caption, size, colour, font) with one view per
 // control, placed and stacked as the model says, an icon per non-visual component, the grid and
 // the grab handles. It hands every input of design mode to the surface and refuses to close.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -65,6 +66,8 @@ public:
     // The handle of the single selected control under the point (0 to 7, clockwise from the
     // top left), or -1.
     int handleAt(const QPoint &windowPos) const;
+    // Where the grab handles are drawn: one frame per handled component, in window coordinates.
+    QList<QRect> handledFrames() const { return m_overlay->frames(); }
 
 Q_SIGNALS:
     // The window became the active window.
@@ -72,6 +75,8 @@ Q_SIGNALS:
     // A command of the window system was handled: the user moved, sized, minimised or
     // restored the window, or tried to close it.
     void systemCommandHandled();
+    // The grab handles were laid out again: the selection changed or moved or was sized.
+    void handlesChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -94,21 +99,34 @@ private:
     void placeView(ComponentView *view);
     void restack(const Control *container);
     void followRoot(const char *property);
+    void placeFrameAt(QPoint topLeft);
+    // A frame position as the design stores it (never left of or above the screen's origin)
+    // with the client's size.
+    QRect storedGeometry(QPoint frameTopLeft) const;
     void refreshHandles();
+    void layoutIconCaptions();
+    static bool movesHandles(const char *property);
+    void scheduleHandleRefresh();
     Component *deepestAt(QWidget *area, const QPoint &windowPos) const;
-    // The user moved or sized the window (not the design moving it).
-    bool userGeometryChange() const { return !m_followingRoot && isVisible(); }
+    // The user moved or sized the window (not the design moving it, nor the window system
+    // still reporting where the window was before the design placed it).
+    bool userGeometryChange();
 
     DesignRoot *m_root;
     DesignWindowInput *m_input = nullptr;
     SurfaceSettings m_settings;
     bool m_designMode = true;
     bool m_followingRoot = false;
+    // Where the design last put the window (frame position, client size), until the window
+    // system reports it there or gives up.
+    QRect m_requested;
+    QElapsedTimer m_requestedSince;
     QHash<const Component *, QPointer<ComponentView>> m_views;
     QHash<const Component *, QPointer<ComponentIcon>> m_icons;
     SelectionOverlay *m_overlay;
     QList<QPointer<Component>> m_handled; // selection whose handles are shown
     bool m_locked = false;
+    bool m_handleRefreshPending = false;
 };
 
 } // namespace dd::gui

@@ -20,6 +20,7 @@ public:
     void setRubberBand(const QRect &band);
     // The size and colours of the handles.
     void setSettings(const SurfaceSettings &settings);
+    QList<QRect> frames() const { return m_rects; }
 
     // The eight grab handles of `size` pixels around `rect`: corners and edge middles,
     // clockwise from the top left.

@@ -9,6 +9,7 @@
 #include "app/surface/control_rules.h"
 #include "app/surface/design_surface_p.h"
 #include "app/surface/grid_math.h"
+#include "app/surface/paste_placement.h"
 #include "app/surface/size_dialog.h"
 #include "app/surface/tab_order_dialog.h"
 #include "designfile/design_reader.h"
@@ -119,6 +120,11 @@ void DesignSurface::paste()
         if (control && !isPage(control) && i < origins.size() && !origins[i].isEmpty() && origins[i] == container->name())
             control->setBounds(control->left() + 10, control->top() + 10, control->width(), control->height());
     }
+    QList<Control *> onContainer;
+    for (Component *c : pasted)
+        if (auto *control = qobject_cast<Control *>(c); control && control->parentControl() == container)
+            onContainer.append(control);
+    placePastedControls(onContainer, *container, d->window->clientArea(container)->size());
     if (pageWithoutFolder)
         if (MessageSink *sink = d->root->messageSink())
             sink->error(QStringLiteral("Select a folder to paste its pages into."));

@@ -70,9 +70,13 @@ void ComponentView::applyFontAndColors()
 
 void ComponentView::setLive(bool live)
 {
+    const bool leavingPreview = m_live && !live;
     m_live = live;
     applyInputMode();
     applyVisibility();
+    // What was typed or chosen in the running dialog goes: the design's values show again.
+    if (leavingPreview)
+        updateData(nullptr);
 }
 
 void ComponentView::setShownInParent(bool shown)

@@ -1,6 +1,7 @@
 #include "app/views/data_views.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,26 @@
 
 #include "app/pictures/picture_library.h"
 #include "model/class_facts.h"
+#include "dictionary/data_folder.h"
 #include "model/class_name.h"
 #include "model/data_controls.h"
 #include "model/enchoice_bar.h"
 #include "model/oohg/view_controls.h"
 
 namespace dd::gui {
+
+namespace {
+
+// A table's preview stays empty while no dictionary describes its fields; the user is told
+// why instead of seeing a blank box.
+bool lacksDictionary(const QString &alias)
+{
+    return !alias.trimmed().isEmpty() && !QFileInfo::exists(dictionaryFilePath());
+}
+
+const char kNoDictionary[] = "no dictionary imported";
+
+} // namespace
 
 EnchoiceView::EnchoiceView(Control *control, QWidget *parent) : ScrollBoxView(control, parent), m_preview(new QWidget)
 {
@@ -37,6 +52,13 @@ void EnchoiceView::rebuildPreview()
 {
     qDeleteAll(m_preview->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     const auto *enchoice = static_cast<const TTEnchoice *>(control());
+    if (enchoice->previewFields().isEmpty() && lacksDictionary(enchoice->cAlias())) {
+        auto *notice = new QLabel(enchoice->cAlias() + QLatin1Char('\n') + QLatin1String(kNoDictionary), m_preview);
+        notice->setObjectName(QStringLiteral("noDictionary"));
+        notice->move(8, 8);
+        notice->adjustSize();
+        notice->show();
+    }
     for (const EnchoicePreviewField &field : enchoice->previewFields()) {
         auto *label = new QLabel(field.caption, m_preview);
         label->move(field.labelLeft, field.labelTop);
@@ -156,6 +178,17 @@ void GridView::updateData(const char *property)
     ComponentView::updateData(property);
     if (touches(property, {"Columns", "Alias", "TempTable"})) {
         const QStringList titles = columnTitles();
+        const QString alias = control()->property("Alias").toString();
+        m_grid->clearContents();
+        if (titles.isEmpty() && lacksDictionary(alias)) {
+            // The alias heads the one column, the reason fills its row.
+            m_grid->setColumnCount(1);
+            m_grid->setHorizontalHeaderLabels({alias});
+            m_grid->setItem(0, 0, new QTableWidgetItem(QLatin1String(kNoDictionary)));
+            const int noticeWidth = m_grid->fontMetrics().horizontalAdvance(QLatin1String(kNoDictionary)) + 12;
+            m_grid->setColumnWidth(0, std::max(m_grid->columnWidth(0), noticeWidth));
+            return;
+        }
         m_grid->setColumnCount(int(titles.size()));
         m_grid->setHorizontalHeaderLabels(titles);
     }

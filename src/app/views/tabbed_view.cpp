@@ -1,6 +1,8 @@
 #include "app/views/tabbed_view.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "model/containers.h"
@@ -77,6 +79,26 @@ void TabbedView::reveal(Control *descendant)
             return;
         }
     }
+}
+
+bool TabbedView::turnPageAt(const QPoint &viewPos)
+{
+    if (!m_tabs->isVisible() || !m_tabs->geometry().contains(viewPos))
+        return false;
+    const int index = m_tabs->tabAt(m_tabs->mapFrom(this, viewPos));
+    if (index < 0)
+        return false;
+    m_tabs->setCurrentIndex(index); // currentChanged shows the page
+    return true;
+}
+
+void TabbedView::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = m_pageArea->geometry();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
 void TabbedView::resizeEvent(QResizeEvent *event)

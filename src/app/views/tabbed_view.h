@@ -22,9 +22,14 @@ public:
     Control *currentPage() const { return m_current; }
     // Re-reads the pages, their tabs and their order; `leaving` is a page view going away.
     void refreshPages(const PageView *leaving = nullptr);
+    // Shows the page whose tab is at `viewPos` (a click on it in design mode); false when
+    // no tab is there.
+    bool turnPageAt(const QPoint &viewPos);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The folder's frame, so that a folder shows even without pages.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QList<PageView *> pageViews(const PageView *leaving) const;

@@ -24,6 +24,10 @@ private Q_SLOTS:
     void pasteOntoAnotherContainerKeepsPosition();
     void pasteOfForeignTextDoesNothing();
     void pasteOffsetsEachBlockByItsOwnOrigin();
+    void pastedControlsComeLastInTabOrder();
+    void pasteLandsInsideTheContainer_data();
+    void pasteLandsInsideTheContainer();
+    void pastedGroupKeepsItsArrangement();
     void cutPutsWhatItDeletesOnTheClipboard_data();
     void cutPutsWhatItDeletesOnTheClipboard();
     void cutPageGoesBackOntoAFolder_data();
@@ -101,6 +105,89 @@ void TestSurfaceEditing::pasteOffsetsEachBlockByItsOwnOrigin()
     QCOMPARE(fromPanel->parentControl(), f.root());
     QCOMPARE(QPoint(fromRoot->left(), fromRoot->top()), QPoint(onRoot->left() + 10, onRoot->top() + 10));
     QCOMPARE(QPoint(fromPanel->left(), fromPanel->top()), QPoint(onPanel->left(), onPanel->top()));
+}
+
+// Two controls never share a tab position: the pasted ones follow the container's own.
+void TestSurfaceEditing::pastedControlsComeLastInTabOrder()
+{
+    SurfaceFixture f;
+    auto *first = qobject_cast<Control *>(f.place(QStringLiteral("TTGet"), {16, 16}));
+    auto *second = qobject_cast<Control *>(f.place(QStringLiteral("TTButton"), {16, 64}));
+    f.place(QStringLiteral("TTSay"), {16, 112}); // not windowed: no tab position
+    QCOMPARE(first->tabOrder(), 0);
+    QCOMPARE(second->tabOrder(), 1);
+    f.surface->select(second);
+    f.surface->addToSelection(first);
+    f.surface->copy();
+    f.surface->paste();
+    const QList<Component *> pasted = f.surface->selection();
+    QCOMPARE(pasted.size(), 2);
+    QList<int> orders;
+    for (Component *c : pasted)
+        orders.append(qobject_cast<Control *>(c)->tabOrder());
+    // The copy of the first keeps coming before the copy of the second.
+    const auto *copyOfFirst = qobject_cast<Control *>(f.root()->findComponent(u"oGet2"));
+    const auto *copyOfSecond = qobject_cast<Control *>(f.root()->findComponent(u"oBtn2"));
+    QVERIFY(copyOfFirst && copyOfSecond);
+    QCOMPARE(copyOfFirst->tabOrder(), 2);
+    QCOMPARE(copyOfSecond->tabOrder(), 3);
+    QCOMPARE(first->tabOrder(), 0);
+    QCOMPARE(second->tabOrder(), 1);
+}
+
+void TestSurfaceEditing::pasteLandsInsideTheContainer_data()
+{
+    QTest::addColumn<QRect>("copied");   // the copied label's bounds on the root
+    QTest::addColumn<QRect>("panel");    // the panel pasted onto
+    QTest::addColumn<QPoint>("expected"); // where the copy lands on the panel
+    QTest::newRow("far right and below: moved in to the panel's edges")
+        << QRect(300, 200, 64, 24) << QRect(8, 8, 120, 80) << QPoint(56, 56);
+    QTest::newRow("fits: the position kept") << QRect(16, 16, 64, 24) << QRect(8, 100, 200, 120) << QPoint(16, 16);
+    QTest::newRow("larger than the panel: its top left at the panel's")
+        << QRect(200, 150, 180, 100) << QRect(8, 8, 120, 80) << QPoint(0, 0);
+}
+
+void TestSurfaceEditing::pasteLandsInsideTheContainer()
+{
+    QFETCH(QRect, copied);
+    QFETCH(QRect, panel);
+    QFETCH(QPoint, expected);
+    SurfaceFixture f;
+    f.root()->setBounds(10, 10, 500, 400);
+    auto *label = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    label->setBounds(copied.x(), copied.y(), copied.width(), copied.height());
+    auto *target = qobject_cast<Control *>(f.place(QStringLiteral("TTPanel"), {400, 300}));
+    target->setBounds(panel.x(), panel.y(), panel.width(), panel.height());
+    f.surface->select(label);
+    f.surface->copy();
+    f.surface->select(target);
+    f.surface->paste();
+    auto *copy = f.control(QStringLiteral("oSay2"));
+    QVERIFY(copy);
+    QCOMPARE(copy->parentControl(), target);
+    QCOMPARE(QPoint(copy->left(), copy->top()), expected);
+    QCOMPARE(QSize(copy->width(), copy->height()), copied.size());
+}
+
+// Pasted where it was copied from, a group keeps its arrangement and the offset where it fits,
+// and moves back inside as one where it does not.
+void TestSurfaceEditing::pastedGroupKeepsItsArrangement()
+{
+    SurfaceFixture f; // the root is 400 x 300
+    auto *a = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 16}));
+    auto *b = qobject_cast<Control *>(f.place(QStringLiteral("TTSay"), {16, 64}));
+    a->setBounds(330, 200, 64, 24);
+    b->setBounds(330, 266, 64, 24);
+    f.surface->select(a);
+    f.surface->addToSelection(b);
+    f.surface->copy();
+    f.surface->paste();
+    auto *copyOfA = f.control(QStringLiteral("oSay3"));
+    auto *copyOfB = f.control(QStringLiteral("oSay4"));
+    QVERIFY(copyOfA && copyOfB);
+    // 10 down fits; 10 right would cross the right edge by 4.
+    QCOMPARE(QPoint(copyOfA->left(), copyOfA->top()), QPoint(336, 210));
+    QCOMPARE(QPoint(copyOfB->left(), copyOfB->top()), QPoint(336, 276));
 }
 
 void TestSurfaceEditing::cutPutsWhatItDeletesOnTheClipboard_data()

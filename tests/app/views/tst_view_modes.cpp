@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -33,6 +36,44 @@ void clickAt(QWidget &window, QPoint at)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
 }
 
+// What the widgets inside a view show: texts, checks and current entries.
+QStringList widgetState(const ComponentView *view)
+{
+    QStringList state;
+    for (const QLineEdit *w : view->findChildren<QLineEdit *>())
+        state << QStringLiteral("edit:") + w->text();
+    for (const QPlainTextEdit *w : view->findChildren<QPlainTextEdit *>())
+        state << QStringLiteral("memo:") + w->toPlainText();
+    for (const QTextEdit *w : view->findChildren<QTextEdit *>())
+        state << QStringLiteral("rich:") + w->toPlainText();
+    for (const QAbstractButton *w : view->findChildren<QAbstractButton *>())
+        state << QStringLiteral("check:") + QString::number(w->isChecked());
+    for (const QComboBox *w : view->findChildren<QComboBox *>())
+        state << QStringLiteral("combo:") + QString::number(w->currentIndex());
+    for (const QListWidget *w : view->findChildren<QListWidget *>())
+        state << QStringLiteral("list:") + QString::number(w->currentRow());
+    return state;
+}
+
+// Uses every widget inside the view as a user of the running dialog would.
+void useLive(ComponentView *view)
+{
+    for (QLineEdit *w : view->findChildren<QLineEdit *>())
+        if (!w->isReadOnly())
+            QTest::keyClicks(w, QStringLiteral("typed"));
+    for (QPlainTextEdit *w : view->findChildren<QPlainTextEdit *>())
+        w->setPlainText(QStringLiteral("typed"));
+    for (QTextEdit *w : view->findChildren<QTextEdit *>())
+        w->setPlainText(QStringLiteral("typed"));
+    for (QAbstractButton *w : view->findChildren<QAbstractButton *>())
+        if (w->isCheckable())
+            w->setChecked(!w->isChecked());
+    for (QComboBox *w : view->findChildren<QComboBox *>())
+        w->setCurrentIndex(1);
+    for (QListWidget *w : view->findChildren<QListWidget *>())
+        w->setCurrentRow(1);
+}
+
 } // namespace
 
 class TstViewModes : public QObject {
@@ -43,6 +84,8 @@ private Q_SLOTS:
     void liveCheckBoxAndRadioItemsCanBeChosen();
     void liveEditTakesTyping();
     void hiddenControlsHideOnlyLive();
+    void designModeForgetsWhatPreviewChanged_data();
+    void designModeForgetsWhatPreviewChanged();
 };
 
 void TstViewModes::designModeLetsTheMouseReachTheView_data()
@@ -161,6 +204,40 @@ void TstViewModes::hiddenControlsHideOnlyLive()
     button->setVisible(false);
     view->setLive(false);
     QVERIFY(view->isVisible());
+}
+
+void TstViewModes::designModeForgetsWhatPreviewChanged_data()
+{
+    QTest::addColumn<bool>("advpl");
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"TTGet", "TTMultiGet", "TTCheckBox", "TTComboBox", "TTListBox", "TTRadMenu"})
+        QTest::newRow(name) << true << QString::fromLatin1(name);
+    for (const char *name : {"THEdit", "THEditRich", "THCheckBox", "THComboBox", "THListBox", "THRadioGroup"})
+        QTest::newRow(name) << false << QString::fromLatin1(name);
+}
+
+// Back in design mode a view shows the design's values, not what was typed or chosen in preview.
+void TstViewModes::designModeForgetsWhatPreviewChanged()
+{
+    QFETCH(bool, advpl);
+    QFETCH(QString, className);
+    fixture::ViewHost host(advpl ? std::unique_ptr<DesignRoot>(new TTMSDialog) : std::make_unique<THWindow>(),
+                           advpl ? advplClasses() : oohgClasses());
+    Control *control = host.place(className);
+    control->setBounds(10, 10, 160, 90);
+    control->setItems({QStringLiteral("Pessoa"), QStringLiteral("Empresa")});
+    control->setCaption(QStringLiteral("Maria"));
+    ComponentView *view = host.show(control);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    const QStringList designed = widgetState(view);
+    QVERIFY(!designed.isEmpty());
+
+    view->setLive(true);
+    useLive(view);
+    QVERIFY2(widgetState(view) != designed, qPrintable(designed.join(u' ')));
+    view->setLive(false);
+    QCOMPARE(widgetState(view), designed);
 }
 
 QTEST_MAIN(TstViewModes)

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "model/data_controls.h"
 #include "model/dialog.h"
 #include "model/enchoice_bar.h"
+#include "dictionary/data_folder.h"
 #include "model/field_lines.h"
 #include "model/oohg/view_controls.h"
 #include "model/oohg/window.h"
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void enchoiceBarShowsItsButtons();
     void pictureButtonShowsItsStandardPicture();
     void gridsShowTheirColumns();
+    void dataPreviewsSayWhenNoDictionaryIsImported_data();
+    void dataPreviewsSayWhenNoDictionaryIsImported();
     void treeShowsItsNodesExpandedAsStored();
 };
 
@@ -409,6 +413,51 @@ void TstViewUpdates::gridsShowTheirColumns()
     QCOMPARE(shownTexts(gridView), QStringList{"Title"});
     grid->columns()->add();
     QCOMPARE(gridView->findChild<QTableWidget *>()->columnCount(), 2);
+}
+
+void TstViewUpdates::dataPreviewsSayWhenNoDictionaryIsImported_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("aliasProperty");
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<QStringList>("shown");
+    for (bool imported : {false, true}) {
+        const QByteArray when = imported ? " with a dictionary" : " without a dictionary";
+        const QStringList enchoiceShows{"SA1\nno dictionary imported"}, gridShows{"SA1", "no dictionary imported"};
+        QTest::newRow(QByteArray("enchoice" + when).constData())
+            << QStringLiteral("TTEnchoice") << QByteArray("cAlias") << imported
+            << (imported ? QStringList() : enchoiceShows);
+        QTest::newRow(QByteArray("grid" + when).constData())
+            << QStringLiteral("TTMsNewGetDados") << QByteArray("Alias") << imported
+            << (imported ? QStringList() : gridShows);
+    }
+}
+
+// An enchoice or grid whose table no dictionary describes names its alias and the reason,
+// instead of a blank box; a table the imported dictionary lacks stays empty.
+void TstViewUpdates::dataPreviewsSayWhenNoDictionaryIsImported()
+{
+    QFETCH(QString, className);
+    QFETCH(QByteArray, aliasProperty);
+    QFETCH(bool, imported);
+    QFETCH(QStringList, shown);
+    QTemporaryDir dataFolder;
+    setDataFolder(dataFolder.path());
+    if (imported) {
+        QFile dictionary(dictionaryFilePath());
+        QVERIFY(dictionary.open(QIODevice::WriteOnly));
+    }
+    fixture::ViewHost host(rootOf(true), advplClasses());
+    host.root->setPreviewsEnabled(true);
+    Control *control = host.place(className);
+    ComponentView *view = host.show(control);
+    QVERIFY(control->writeProperty(aliasProperty.constData(), QStringLiteral("sa1")).isEmpty());
+    QStringList texts = shownTexts(view);
+    for (const QTableWidget *grid : view->findChildren<QTableWidget *>())
+        if (const QTableWidgetItem *cell = grid->item(0, 0))
+            texts << cell->text();
+    QCOMPARE(texts, shown);
+    setDataFolder(QString());
 }
 
 void TstViewUpdates::treeShowsItsNodesExpandedAsStored()
