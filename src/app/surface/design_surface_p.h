@@ -19,6 +19,7 @@ class Control;
 namespace dd::gui {
 
 class AlignmentPalette;
+class DragLayer;
 
 class DesignSurface::Private : public DesignWindowInput, public CommandTarget {
 public:
@@ -71,6 +72,8 @@ public:
     void restoreSnapshot(const DesignSnapshot &snapshot) override;
     void selectNames(const QStringList &names) override;
     void designChanged() override;
+    void beginChanges() override { window->beginChanges(); }
+    void endChanges() override { window->endChanges(); }
 
     DesignSurface *q;
     std::unique_ptr<DesignRoot> root;
@@ -96,6 +99,8 @@ public:
     Control *bandContainer = nullptr;
     QList<Placement> dragStart; // the selection where the gesture started
     Component *grabbed = nullptr;
+    QPointer<DragLayer> dragLayer; // the moving selection's picture, from the first move to the drop
+    void dropSelection();
 
     // What the last copy put on the clipboard, and where each block came from.
     QString copiedText;

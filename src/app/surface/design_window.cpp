@@ -123,6 +123,18 @@ void DesignWindow::componentChanged(Component *component, const char *property)
         refreshHandles();
 }
 
+void DesignWindow::endChanges()
+{
+    if (--m_changeDepth > 0)
+        return;
+    const QList<QPointer<const Control>> pending = std::exchange(m_restackPending, {});
+    for (const QPointer<const Control> &container : pending)
+        if (container)
+            restack(container);
+    if (std::exchange(m_handlesStale, false))
+        refreshHandles();
+}
+
 // Puts a view into its container's area and restacks that container.
 void DesignWindow::placeView(ComponentView *view)
 {
@@ -142,6 +154,11 @@ void DesignWindow::restack(const Control *container)
 {
     if (!container)
         return;
+    if (m_changeDepth > 0) {
+        if (!m_restackPending.contains(container))
+            m_restackPending.append(container);
+        return;
+    }
     for (Control *child : container->childControls())
         if (ComponentView *view = viewOf(child))
             view->raise();
@@ -243,6 +260,10 @@ void DesignWindow::showHandles(const QList<Component *> &selection, bool locked)
 
 void DesignWindow::refreshHandles()
 {
+    if (m_changeDepth > 0) {
+        m_handlesStale = true;
+        return;
+    }
     QList<QRect> rects;
     for (const QPointer<Component> &c : std::as_const(m_handled))
         if (c)

@@ -27,6 +27,7 @@ SnapshotCommand::SnapshotCommand(CommandTarget &target, const QString &text, Des
 
 void SnapshotCommand::undo()
 {
+    ChangeBatch batch(m_target);
     m_target.restoreSnapshot(m_before);
     m_target.designChanged();
 }
@@ -35,6 +36,7 @@ void SnapshotCommand::redo()
 {
     if (std::exchange(m_done, false))
         return;
+    ChangeBatch batch(m_target);
     m_target.restoreSnapshot(m_after);
     m_target.designChanged();
 }
@@ -47,6 +49,7 @@ GeometryCommand::GeometryCommand(CommandTarget &target, const QString &text, QLi
 void GeometryCommand::apply(bool after)
 {
     DesignRoot &root = m_target.designRoot();
+    ChangeBatch batch(m_target);
     for (const Placement &p : std::as_const(m_placements)) {
         Component *c = root.findComponent(p.name);
         const QRect r = after ? p.after : p.before;
@@ -189,6 +192,7 @@ void PropertyCommand::restoreAll()
 
 void PropertyCommand::undo()
 {
+    ChangeBatch batch(m_target);
     restoreAll();
     m_target.designChanged();
 }
@@ -197,6 +201,7 @@ void PropertyCommand::redo()
 {
     if (std::exchange(m_done, false))
         return;
+    ChangeBatch batch(m_target);
     for (const Change &change : std::as_const(m_changes))
         apply(change, true);
     m_target.designChanged();

@@ -26,6 +26,20 @@ public:
     virtual void selectNames(const QStringList &names) = 0;
     // After every edit, undo or redo: an undo is a change of the design too.
     virtual void designChanged() = 0;
+    // Around many changes in a row: what shows the design follows them once, at the end.
+    virtual void beginChanges() = 0;
+    virtual void endChanges() = 0;
+};
+
+class ChangeBatch {
+public:
+    explicit ChangeBatch(CommandTarget &target) : m_target(target) { m_target.beginChanges(); }
+    ~ChangeBatch() { m_target.endChanges(); }
+    ChangeBatch(const ChangeBatch &) = delete;
+    ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+private:
+    CommandTarget &m_target;
 };
 
 // Placing, pasting, deleting, stacking, tab order, new page: the design before and after.

@@ -147,6 +147,7 @@ void DesignSurface::alignSelectionToGrid()
 {
     QList<Placement> placements;
     const int step = d->settings().gridStep;
+    ChangeBatch batch(*d);
     for (Control *c : d->selectedControls()) {
         const QRect before = Private::placementRect(c);
         const QRect after(alignToGrid(before.x(), step), alignToGrid(before.y(), step), before.width(), before.height());
@@ -191,6 +192,7 @@ void DesignSurface::Private::alignSelection(AlignH horizontal, AlignV vertical)
     }
     const QList<QRect> aligned = alignRects(rects, areas, horizontal, vertical);
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect before = placementRect(controls[i]);
         const QRect after = before.translated(aligned[i].topLeft() - rects[i].topLeft());
@@ -208,6 +210,7 @@ void DesignSurface::Private::sizeSelection(SizeChoice width, SizeChoice height)
         sizes.append(QSize(c->width(), c->height()));
     const QList<QSize> sized = sizeRects(sizes, width, height);
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect before = placementRect(controls[i]);
         const QRect after(before.topLeft(), sizeLimits(*controls[i]).bound(sized[i]));

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/surface/component_icon.h"
 #include "app/surface/control_rules.h"
+#include "app/surface/drag_layer.h"
 #include "app/surface/design_surface_p.h"
 #include "app/surface/grid_math.h"
 #include "inspector/inspector_link.h"
@@ -187,10 +188,13 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
                 grabbedStart = p.before;
         const int dx = alignToGrid(grabbedStart.x() + delta.x(), step) - grabbedStart.x();
         const int dy = alignToGrid(grabbedStart.y() + delta.y(), step) - grabbedStart.y();
-        for (Placement &p : dragStart) {
+        for (Placement &p : dragStart)
             p.after = p.before.translated(dx, dy);
-            applyRect(root->findComponent(p.name), p.after);
-        }
+        // The design hears of the move once, on the drop; meanwhile only a picture moves.
+        if (!dragLayer && (dx || dy))
+            dragLayer = new DragLayer(window.get(), selected());
+        if (dragLayer)
+            dragLayer->setOffset(QPoint(dx, dy));
         return;
     }
     if (gesture == Gesture::Size && !dragStart.isEmpty()) {
@@ -242,10 +246,25 @@ void DesignSurface::Private::mouseReleased(QMouseEvent *event)
                     next.append(c);
         setSelection(next);
     } else if (done == Gesture::Move || done == Gesture::Size) {
+        if (done == Gesture::Move)
+            dropSelection();
         pushGeometry(done == Gesture::Move ? QStringLiteral("Move") : QStringLiteral("Size"), dragStart,
                      GeometryCommand::MouseOrDialog);
     }
     dragStart.clear();
+}
+
+void DesignSurface::Private::dropSelection()
+{
+    if (!dragLayer)
+        return;
+    {
+        ChangeBatch batch(*this);
+        for (const Placement &p : std::as_const(dragStart))
+            applyRect(root->findComponent(p.name), p.after);
+    }
+    delete dragLayer.data();
+    window->showHandles(selected(), lockCount > 0);
 }
 
 void DesignSurface::Private::mouseDoubleClicked(QMouseEvent *event)
@@ -264,6 +283,7 @@ void DesignSurface::Private::mouseDoubleClicked(QMouseEvent *event)
 void DesignSurface::Private::nudge(int dx, int dy, int dw, int dh, bool toGrid)
 {
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (Component *c : selected()) {
         auto *control = qobject_cast<Control *>(c);
         if (!control)
