@@ -101,6 +101,24 @@ void dragSelection(benchmark::State &state)
     state.counters["selected"] = double(design.surface->selection().size());
 }
 
+// The first move of a drag, which takes the pictures of the selection and of the rest.
+void startDrag(benchmark::State &state)
+{
+    LargeSurface design;
+    design.selectRows(int(state.range(0)));
+    const QPoint grab = labelCorner(0, 0) + QPoint(4, 4);
+    for (auto _ : state) {
+        QTest::mousePress(design.window(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(design.window(), grab + QPoint(16, 8));
+        design.window()->repaint();
+        state.PauseTiming();
+        QTest::mouseMove(design.window(), grab); // back where it was: the drop changes nothing
+        QTest::mouseRelease(design.window(), Qt::LeftButton, {}, grab);
+        LargeSurface::settle();
+        state.ResumeTiming();
+    }
+}
+
 // The release that ends the drag: the whole selection's new place written to the design as one step.
 void dropSelection(benchmark::State &state)
 {
@@ -188,6 +206,7 @@ void hundredPropertySteps(benchmark::State &state)
 } // namespace
 
 BENCHMARK(dragSelection)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(startDrag)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(dropSelection)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(undoAndRedo, undoProperty, propertyChange, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(undoAndRedo, redoProperty, propertyChange, false)->Unit(benchmark::kMillisecond);

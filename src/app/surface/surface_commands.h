@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "app/surface/design_snapshot.h"
+#include "app/surface/kept_values.h"
 
 namespace dd {
 class Component;
@@ -96,19 +97,11 @@ public:
     void redo() override;
 
 private:
-    // What one component had before and after: the edited property first, then the others the
-    // write changed, each value as the step keeps it.
-    struct Change {
-        QString nameBefore, nameAfter; // differ only when the step renames
-        QList<QByteArray> properties;
-        QVariantList before, after;
-    };
-    void apply(const Change &change, bool after);
     void restoreAll(); // in reverse order of writing
 
     CommandTarget &m_target;
     QByteArray m_property;
-    QList<Change> m_changes;
+    QList<KeptChange> m_changes; // the edited property first, then the others the write changed
     bool m_done = true;
 };
 

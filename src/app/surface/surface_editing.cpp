@@ -7,6 +7,7 @@
 #include "app/surface/alignment_dialog.h"
 #include "app/surface/alignment_palette.h"
 #include "app/surface/control_rules.h"
+#include "app/surface/deletion_command.h"
 #include "app/surface/design_surface_p.h"
 #include "app/surface/grid_math.h"
 #include "app/surface/size_dialog.h"
@@ -132,15 +133,14 @@ void DesignSurface::Private::deleteSelected(const QString &stepText)
 {
     if (selected().isEmpty())
         return;
-    const DesignSnapshot before = snapshot();
-    // Deleting a container deletes what is on it; the guarded list forgets those.
-    while (!selection.isEmpty()) {
-        QPointer<Component> first = selection.takeFirst();
-        if (first && first != root.get())
-            root->destroyComponent(first);
-    }
+    // Deleting a container deletes what is on it; the guarded selection forgets those.
+    auto step = std::make_unique<DeletionCommand>(*this, stepText, selected(), session.classes());
+    step->remove();
     selectionChanged();
-    pushSnapshot(stepText, before);
+    if (step->isEmpty())
+        return;
+    undo.push(step.release());
+    setModified(true);
 }
 
 void DesignSurface::alignSelectionToGrid()

@@ -261,7 +261,8 @@ void DesignSurface::Private::dropSelection()
     {
         ChangeBatch batch(*this);
         for (const Placement &p : std::as_const(dragStart))
-            applyRect(root->findComponent(p.name), p.after);
+            if (Component *c = root->findComponent(p.name)) // a key may have deleted it meanwhile
+                applyRect(c, p.after);
     }
     delete dragLayer.data();
     window->showHandles(selected(), lockCount > 0);
