@@ -231,10 +231,7 @@ void MainWindow::showModified(bool modified)
 // Left, top, width and height of the selected controls together, as they are moved or sized.
 void MainWindow::showSelectionBounds()
 {
-    QRect bounds;
-    for (Component *c : surface()->selection())
-        if (auto *control = qobject_cast<Control *>(c))
-            bounds |= QRect(control->left(), control->top(), control->width(), control->height());
+    const QRect bounds = surface()->selectionBounds();
     // Short, to fit beside the palette's tabs; the label's hint says which number is which.
     m_boundsLabel->setText(bounds.isNull() ? QString()
                                            : QStringLiteral("%1, %2, %3 x %4")

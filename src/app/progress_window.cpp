@@ -11,6 +11,8 @@ namespace dd::gui {
 
 namespace {
 
+constexpr qint64 kRepaintIntervalMs = 50;
+
 QProgressBar *indicatorAt(QWidget *window, int height, bool showsText)
 {
     auto *bar = new QProgressBar(window);
@@ -91,10 +93,12 @@ QProgressBar *ProgressWindow::indicator() const
 void ProgressWindow::resetProgress(const QString &message, int maximum)
 {
     if (QProgressBar *bar = indicator()) {
+        m_window->setUpdatesEnabled(true);
         m_label->setText(message);
         bar->setRange(0, maximum > 0 ? maximum : 1);
         bar->setValue(0);
         m_window->repaint();
+        m_sincePainted.start();
     }
     QCoreApplication::processEvents();
 }
@@ -102,9 +106,16 @@ void ProgressWindow::resetProgress(const QString &message, int maximum)
 void ProgressWindow::stepProgress(const QString &message)
 {
     if (QProgressBar *bar = indicator()) {
+        // Painting every one of thousands of quick steps would cost more than the work: the
+        // window takes each step at once but shows one at most every 50 ms.
+        const bool due = !m_sincePainted.isValid() || m_sincePainted.hasExpired(kRepaintIntervalMs);
+        m_window->setUpdatesEnabled(due);
         bar->setValue(qMin(bar->value() + 1, bar->maximum()));
         m_label->setText(message);
-        m_window->repaint();
+        if (due) {
+            m_window->repaint();
+            m_sincePainted.start();
+        }
     }
     QCoreApplication::processEvents();
 }
@@ -112,6 +123,7 @@ void ProgressWindow::stepProgress(const QString &message)
 void ProgressWindow::closeProgress()
 {
     if (m_window) {
+        m_window->setUpdatesEnabled(true);
         m_window->hide();
         delete m_window.data();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Waiting..." window of long tasks (program generation, dictionary import). While it
 // shows, every other window of the application is disabled, so the design cannot change.
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 
@@ -39,6 +40,7 @@ private:
     QProgressBar *m_gauge = nullptr;
     QProgressBar *m_bar = nullptr;
     QList<QPointer<QWidget>> m_disabled;
+    QElapsedTimer m_sincePainted;
 };
 
 } // namespace dd::gui

@@ -1,5 +1,6 @@
 #include "model/control.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/design_root.h"
@@ -64,6 +65,19 @@ void Control::bringToFront()
         return;
     m_parent->m_children.removeOne(this);
     m_parent->m_children.append(this);
+    announce("Parent");
+}
+
+void Control::setStackingIndex(qsizetype index)
+{
+    if (!m_parent)
+        return;
+    QList<Control *> &siblings = m_parent->m_children;
+    const qsizetype from = siblings.indexOf(this);
+    const qsizetype to = std::clamp<qsizetype>(index, 0, siblings.size() - 1);
+    if (from < 0 || from == to)
+        return;
+    siblings.move(from, to);
     announce("Parent");
 }
 

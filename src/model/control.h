@@ -47,6 +47,9 @@ public:
     QList<Control *> childControls() const;
     void bringToFront();
     void sendToBack();
+    // Puts the control at `index` of its container's stacking order (clamped), as undoing a
+    // deletion puts a control back where it lay.
+    void setStackingIndex(qsizetype index);
 
     // Base attributes.
     QString caption() const { return m_caption; }

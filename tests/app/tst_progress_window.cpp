@@ -1,4 +1,5 @@
 // The "Waiting..." window: its gauge, the mode check, and the other windows it disables.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,11 +11,29 @@
 
 using namespace dd::gui;
 
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 class ProgressWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void gaugeFollowsSteps_data();
     void gaugeFollowsSteps();
+    void quickStepsArePaintedSeldom();
     void looksAsDescribed();
     void otherWindowsDisabledWhileShown();
     void wrongModeIsReportedAndShowsNothing_data();
@@ -48,6 +67,25 @@ void ProgressWindowTest::gaugeFollowsSteps()
     QCOMPARE(progress.label()->text(), steps ? QStringLiteral("step") : QStringLiteral("Generate ADVPL Script"));
     progress.closeProgress();
     QVERIFY(!progress.window());
+}
+
+// Painting is the window's own cost: thousands of quick steps are each taken at once but shown
+// at most every 50 ms, so the window cannot cost more than the work it reports.
+void ProgressWindowTest::quickStepsArePaintedSeldom()
+{
+    test::ScriptedMessageBoxes messages;
+    ProgressWindow progress(messages);
+    progress.openProgress(1, QStringLiteral("Generate ADVPL Script"));
+    progress.resetProgress(QStringLiteral("Generate ADVPL Script"), 2000);
+    PaintCounter paints(progress.indicator());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 2000; ++i)
+        progress.stepProgress(QStringLiteral("Generate ADVPL Script"));
+    const qint64 intervals = clock.elapsed() / 50 + 1;
+    QVERIFY2(paints.count <= 2 * intervals + 2, qPrintable(QStringLiteral("%1 paints in %2 ms").arg(paints.count).arg(clock.elapsed())));
+    QCOMPARE(progress.indicator()->text(), QStringLiteral("100%"));
+    progress.closeProgress();
 }
 
 void ProgressWindowTest::looksAsDescribed()

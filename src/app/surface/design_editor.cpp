@@ -14,6 +14,7 @@ QString DesignEditor::setProperty(const QList<Component *> &components, const QB
                                   const QVariant &value)
 {
     auto step = std::make_unique<PropertyCommand>(m_target, property);
+    ChangeBatch batch(m_target);
     for (Component *component : components) {
         if (!component)
             continue;

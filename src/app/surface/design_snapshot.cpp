@@ -12,8 +12,6 @@ namespace dd::gui {
 
 QString designText(const DesignRoot &root) { return stream::writeTextForm(designfile::writeDesign(root)); }
 
-namespace {
-
 QList<SnapshotTree> treesOf(const Component &component)
 {
     QList<SnapshotTree> trees;
@@ -25,8 +23,6 @@ QList<SnapshotTree> treesOf(const Component &component)
     }
     return trees;
 }
-
-} // namespace
 
 DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selection)
 {

@@ -9,6 +9,7 @@
 
 namespace dd {
 class ClassRegistry;
+class Component;
 class DesignRoot;
 }
 
@@ -32,6 +33,9 @@ struct DesignSnapshot {
 
     bool operator==(const DesignSnapshot &) const = default;
 };
+
+// The tree-node properties of one component, as it holds them.
+QList<SnapshotTree> treesOf(const Component &component);
 
 DesignSnapshot captureDesign(const DesignRoot &root, const QStringList &selection);
 // Replaces the root's content by the snapshot's; the root's own properties come back too,

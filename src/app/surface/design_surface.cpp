@@ -233,6 +233,23 @@ void DesignSurface::addToSelection(Component *component)
     d->setSelection(next);
 }
 
+QRect DesignSurface::selectionBounds() const
+{
+    QRect bounds;
+    const bool dragging = d->gesture == Private::Gesture::Move && d->dragLayer;
+    for (Component *c : selection()) {
+        if (!qobject_cast<Control *>(c))
+            continue;
+        QRect rect = Private::placementRect(c);
+        if (dragging)
+            for (const Placement &p : std::as_const(d->dragStart))
+                if (p.name == c->name())
+                    rect = p.after;
+        bounds |= rect;
+    }
+    return bounds;
+}
+
 void DesignSurface::clearSelection()
 {
     if (d->selected().isEmpty()) {

@@ -55,6 +55,9 @@ public:
 
     // Selection, in selection order; a non-visual component is selected through its icon.
     QList<Component *> selection() const;
+    // The selected controls' left, top, width and height together; while they are dragged,
+    // where they would land.
+    QRect selectionBounds() const;
     void select(Component *component);          // replaces it; the root or null clears it
     void addToSelection(Component *component);
     void clearSelection();

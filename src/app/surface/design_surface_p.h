@@ -20,6 +20,7 @@ class Control;
 namespace dd::gui {
 
 class AlignmentPalette;
+class DragLayer;
 
 class DesignSurface::Private : public DesignWindowInput, public CommandTarget {
 public:
@@ -58,7 +59,7 @@ public:
     void windowGeometryChanged(const QRect &geometry) override;
     void nudge(int dx, int dy, int dw, int dh, bool toGrid);
     // While the setting asks for it, the position and size of `component` beside the mouse.
-    void showMoveSizeHint(const QMouseEvent *event, const Component *component);
+    void showMoveSizeHint(const QMouseEvent *event, const QRect &placement);
 
     // Editing the selection (surface_editing.cpp).
     void copySelection();
@@ -74,6 +75,8 @@ public:
     void restoreSnapshot(const DesignSnapshot &snapshot) override;
     void selectNames(const QStringList &names) override;
     void designChanged() override;
+    void beginChanges() override { window->beginChanges(); }
+    void endChanges() override { window->endChanges(); }
 
     DesignSurface *q;
     std::unique_ptr<DesignRoot> root;
@@ -100,6 +103,8 @@ public:
     Control *bandContainer = nullptr;
     QList<Placement> dragStart; // the selection where the gesture started
     Component *grabbed = nullptr;
+    QPointer<DragLayer> dragLayer; // the moving selection's picture, from the first move to the drop
+    void dropSelection();
 
     // What the last copy put on the clipboard, and where each block came from.
     QString copiedText;

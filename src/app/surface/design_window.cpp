@@ -180,6 +180,18 @@ void DesignWindow::scheduleHandleRefresh()
     }, Qt::QueuedConnection);
 }
 
+void DesignWindow::endChanges()
+{
+    if (--m_changeDepth > 0)
+        return;
+    const QList<QPointer<const Control>> pending = std::exchange(m_restackPending, {});
+    for (const QPointer<const Control> &container : pending)
+        if (container)
+            restack(container);
+    if (std::exchange(m_handlesStale, false))
+        refreshHandles();
+}
+
 // Puts a view into its container's area and restacks that container.
 void DesignWindow::placeView(ComponentView *view)
 {
@@ -199,6 +211,11 @@ void DesignWindow::restack(const Control *container)
 {
     if (!container)
         return;
+    if (m_changeDepth > 0) {
+        if (!m_restackPending.contains(container))
+            m_restackPending.append(container);
+        return;
+    }
     for (Control *child : container->childControls())
         if (ComponentView *view = viewOf(child))
             view->raise();
@@ -343,6 +360,10 @@ void DesignWindow::showHandles(const QList<Component *> &selection, bool locked)
 void DesignWindow::refreshHandles()
 {
     m_handleRefreshPending = false;
+    if (m_changeDepth > 0) {
+        m_handlesStale = true;
+        return;
+    }
     QList<QRect> rects;
     for (const QPointer<Component> &c : std::as_const(m_handled))
         if (c)

@@ -62,6 +62,10 @@ public:
     QString hintAt(const QPoint &windowPos) const;
 
     void showHandles(const QList<Component *> &selection, bool locked);
+    // Many changes of the design in a row (an undo step, a dropped selection): the views follow
+    // each change, but restacking and the grab handles wait until the outermost batch ends.
+    void beginChanges() { ++m_changeDepth; }
+    void endChanges();
     void setRubberBand(const QRect &band) { m_overlay->setRubberBand(band); }
     // The handle of the single selected control under the point (0 to 7, clockwise from the
     // top left), or -1.
@@ -127,6 +131,9 @@ private:
     QList<QPointer<Component>> m_handled; // selection whose handles are shown
     bool m_locked = false;
     bool m_handleRefreshPending = false;
+    int m_changeDepth = 0;
+    bool m_handlesStale = false;
+    QList<QPointer<const Control>> m_restackPending; // containers to restack when the batch ends
 };
 
 } // namespace dd::gui

@@ -10,11 +10,29 @@ SelectionOverlay::SelectionOverlay(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+namespace {
+
+// Where the handles around `rects` are drawn.
+QRect handleBounds(const QList<QRect> &rects)
+{
+    QRect bounds;
+    for (const QRect &rect : rects)
+        bounds |= rect;
+    const int margin = SelectionOverlay::kHandleSize;
+    return bounds.isNull() ? QRect() : bounds.adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
+
 void SelectionOverlay::setHandles(const QList<QRect> &rects, HandleKind kind)
 {
+    if (rects == m_rects && kind == m_kind)
+        return;
+    // The overlay spans the window: repainting all of it would repaint every view under it.
+    const QRect before = handleBounds(m_rects);
     m_rects = rects;
     m_kind = kind;
-    update();
+    update(QRegion(before) | handleBounds(m_rects));
 }
 
 void SelectionOverlay::setRubberBand(const QRect &band)

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "app/surface/design_snapshot.h"
+#include "app/surface/kept_values.h"
 
 namespace dd {
 class Component;
@@ -26,6 +27,20 @@ public:
     virtual void selectNames(const QStringList &names) = 0;
     // After every edit, undo or redo: an undo is a change of the design too.
     virtual void designChanged() = 0;
+    // Around many changes in a row: what shows the design follows them once, at the end.
+    virtual void beginChanges() = 0;
+    virtual void endChanges() = 0;
+};
+
+class ChangeBatch {
+public:
+    explicit ChangeBatch(CommandTarget &target) : m_target(target) { m_target.beginChanges(); }
+    ~ChangeBatch() { m_target.endChanges(); }
+    ChangeBatch(const ChangeBatch &) = delete;
+    ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+private:
+    CommandTarget &m_target;
 };
 
 // Placing, pasting, deleting, stacking, tab order, new page: the design before and after.
@@ -82,19 +97,11 @@ public:
     void redo() override;
 
 private:
-    // What one component had before and after: the edited property first, then the others the
-    // write changed, each value as the step keeps it.
-    struct Change {
-        QString nameBefore, nameAfter; // differ only when the step renames
-        QList<QByteArray> properties;
-        QVariantList before, after;
-    };
-    void apply(const Change &change, bool after);
     void restoreAll(); // in reverse order of writing
 
     CommandTarget &m_target;
     QByteArray m_property;
-    QList<Change> m_changes;
+    QList<KeptChange> m_changes; // the edited property first, then the others the write changed
     bool m_done = true;
 };
 

@@ -7,6 +7,7 @@
 #include "app/surface/alignment_dialog.h"
 #include "app/surface/alignment_palette.h"
 #include "app/surface/control_rules.h"
+#include "app/surface/deletion_command.h"
 #include "app/surface/design_surface_p.h"
 #include "app/surface/grid_math.h"
 #include "app/surface/paste_placement.h"
@@ -140,21 +141,21 @@ void DesignSurface::Private::deleteSelected(const QString &stepText)
 {
     if (selected().isEmpty())
         return;
-    const DesignSnapshot before = snapshot();
-    // Deleting a container deletes what is on it; the guarded list forgets those.
-    while (!selection.isEmpty()) {
-        QPointer<Component> first = selection.takeFirst();
-        if (first && first != root.get())
-            root->destroyComponent(first);
-    }
+    // Deleting a container deletes what is on it; the guarded selection forgets those.
+    auto step = std::make_unique<DeletionCommand>(*this, stepText, selected(), session.classes());
+    step->remove();
     selectionChanged();
-    pushSnapshot(stepText, before);
+    if (step->isEmpty())
+        return;
+    undo.push(step.release());
+    setModified(true);
 }
 
 void DesignSurface::alignSelectionToGrid()
 {
     QList<Placement> placements;
     const int step = d->settings().gridStep;
+    ChangeBatch batch(*d);
     for (Control *c : d->selectedControls()) {
         const QRect before = Private::placementRect(c);
         const QRect after(alignToGrid(before.x(), step), alignToGrid(before.y(), step), before.width(), before.height());
@@ -199,6 +200,7 @@ void DesignSurface::Private::alignSelection(AlignH horizontal, AlignV vertical)
     }
     const QList<QRect> aligned = alignRects(rects, areas, horizontal, vertical);
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect before = placementRect(controls[i]);
         const QRect after = before.translated(aligned[i].topLeft() - rects[i].topLeft());
@@ -216,6 +218,7 @@ void DesignSurface::Private::sizeSelection(SizeChoice width, SizeChoice height)
         sizes.append(QSize(c->width(), c->height()));
     const QList<QSize> sized = sizeRects(sizes, width, height);
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect before = placementRect(controls[i]);
         const QRect after(before.topLeft(), sizeLimits(*controls[i]).bound(sized[i]));

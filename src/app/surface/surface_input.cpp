@@ -8,6 +8,7 @@
 #include "app/surface/component_icon.h"
 #include "app/surface/control_rules.h"
 #include "app/surface/design_surface_p.h"
+#include "app/surface/drag_layer.h"
 #include "app/surface/grid_math.h"
 #include "inspector/inspector_link.h"
 #include "model/class_facts.h"
@@ -186,11 +187,15 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
                 grabbedStart = p.before;
         const int dx = alignToGrid(grabbedStart.x() + delta.x(), step) - grabbedStart.x();
         const int dy = alignToGrid(grabbedStart.y() + delta.y(), step) - grabbedStart.y();
-        for (Placement &p : dragStart) {
+        for (Placement &p : dragStart)
             p.after = p.before.translated(dx, dy);
-            applyRect(root->findComponent(p.name), p.after);
-        }
-        showMoveSizeHint(event, grabbed);
+        // The design hears of the move once, on the drop; meanwhile only a picture moves.
+        if (!dragLayer && (dx || dy))
+            dragLayer = new DragLayer(window.get(), selected());
+        if (dragLayer)
+            dragLayer->setOffset(QPoint(dx, dy));
+        showMoveSizeHint(event, grabbedStart.translated(dx, dy));
+        Q_EMIT q->selectionGeometryChanged();
         return;
     }
     if (gesture == Gesture::Size && !dragStart.isEmpty()) {
@@ -214,14 +219,14 @@ void DesignSurface::Private::mouseMoved(QMouseEvent *event)
         const int top = edges.top ? p.before.bottom() + 1 - size.height() : r.top();
         p.after = QRect(QPoint(left, top), size);
         applyRect(control, p.after);
-        showMoveSizeHint(event, control);
+        showMoveSizeHint(event, p.after);
     }
 }
 
-void DesignSurface::Private::showMoveSizeHint(const QMouseEvent *event, const Component *component)
+void DesignSurface::Private::showMoveSizeHint(const QMouseEvent *event, const QRect &placement)
 {
-    if (settings().showMoveSizeHint && component)
-        moveSizeHint.follow(event->globalPosition().toPoint(), placementRect(component));
+    if (settings().showMoveSizeHint)
+        moveSizeHint.follow(event->globalPosition().toPoint(), placement);
 }
 
 void DesignSurface::Private::mouseReleased(QMouseEvent *event)
@@ -250,10 +255,26 @@ void DesignSurface::Private::mouseReleased(QMouseEvent *event)
                     next.append(c);
         setSelection(next);
     } else if (done == Gesture::Move || done == Gesture::Size) {
+        if (done == Gesture::Move)
+            dropSelection();
         pushGeometry(done == Gesture::Move ? QStringLiteral("Move") : QStringLiteral("Size"), dragStart,
                      GeometryCommand::MouseOrDialog);
     }
     dragStart.clear();
+}
+
+void DesignSurface::Private::dropSelection()
+{
+    if (!dragLayer)
+        return;
+    {
+        ChangeBatch batch(*this);
+        for (const Placement &p : std::as_const(dragStart))
+            if (Component *c = root->findComponent(p.name)) // a key may have deleted it meanwhile
+                applyRect(c, p.after);
+    }
+    delete dragLayer.data();
+    window->showHandles(selected(), lockCount > 0);
 }
 
 void DesignSurface::Private::mouseDoubleClicked(QMouseEvent *event)
@@ -272,6 +293,7 @@ void DesignSurface::Private::mouseDoubleClicked(QMouseEvent *event)
 void DesignSurface::Private::nudge(int dx, int dy, int dw, int dh, bool toGrid)
 {
     QList<Placement> placements;
+    ChangeBatch batch(*this);
     for (Component *c : selected()) {
         auto *control = qobject_cast<Control *>(c);
         if (!control)

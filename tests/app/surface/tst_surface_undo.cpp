@@ -8,7 +8,9 @@
 
 #include <functional>
 
+#include "app/surface/component_icon.h"
 #include "app/surface/tab_order_dialog.h"
+#include "app/views/component_view.h"
 #include "model/data_controls.h"
 #include "model/font_component.h"
 
@@ -18,6 +20,8 @@ using namespace dd::gui::test;
 
 using Change = std::function<void(SurfaceFixture &)>;
 Q_DECLARE_METATYPE(Change)
+using Selecting = std::function<QStringList(SurfaceFixture &)>;
+Q_DECLARE_METATYPE(Selecting)
 
 namespace {
 
@@ -74,6 +78,9 @@ private Q_SLOTS:
     void nudgesMerge();
     void undoSetsModified();
     void undoKeepsTreeNodesAsHeld();
+    void dragLandsOnceOnTheDrop();
+    void deleteManyRestoresExactly_data();
+    void deleteManyRestoresExactly();
 };
 
 void TestSurfaceUndo::undoRedoRestoreExactly_data()
@@ -224,6 +231,103 @@ void TestSurfaceUndo::undoKeepsTreeNodesAsHeld()
     auto *restored = qobject_cast<TTDbTree *>(f.root()->findComponent(name));
     QVERIFY(restored);
     QVERIFY(restored->nodes() == nodes);
+}
+
+// While a selection is dragged only its picture moves; the drop writes the new places as one
+// step, and every view stands where its control now is, shown again.
+void TestSurfaceUndo::dragLandsOnceOnTheDrop()
+{
+    SurfaceFixture f;
+    build(f);
+    selectNamed(f, {QStringLiteral("oSay1"), QStringLiteral("oPanel1"), QStringLiteral("oFont1")});
+    const QString before = f.text();
+    const int steps = f.surface->undoStack()->count();
+    const QPoint start = f.centre(f.root()->findComponent(u"oSay1"));
+    QTest::mousePress(f.window, Qt::LeftButton, {}, start);
+    for (const QPoint by : {QPoint(9, 3), QPoint(25, 17), QPoint(41, 33)}) {
+        QTest::mouseMove(f.window, start + by);
+        QCOMPARE(f.text(), before);
+    }
+    QTest::mouseRelease(f.window, Qt::LeftButton, {}, start + QPoint(41, 33));
+    const QString after = f.text();
+    QCOMPARE(f.surface->undoStack()->count(), steps + 1);
+    auto *label = f.control(QStringLiteral("oSay1"));
+    QCOMPARE(QPoint(label->left(), label->top()), QPoint(264, 48)); // 219 + 41 and 13 + 33 land on the grid
+    for (const QString &name : {QStringLiteral("oSay1"), QStringLiteral("oPanel1"), QStringLiteral("oBtn1")}) {
+        Control *control = f.control(name);
+        QVERIFY2(f.window->viewOf(control)->isVisible(), qPrintable(name));
+        QCOMPARE(f.window->viewOf(control)->geometry(), bounds(control));
+    }
+    QVERIFY(f.window->iconOf(f.root()->findComponent(u"oFont1"))->isVisible());
+    f.surface->undoStack()->undo();
+    QCOMPARE(f.text(), before);
+    f.surface->undoStack()->redo();
+    QCOMPARE(f.text(), after);
+}
+
+void TestSurfaceUndo::deleteManyRestoresExactly_data()
+{
+    QTest::addColumn<Selecting>("selecting");
+    const auto labels = [](int from, int to, int stride) {
+        QStringList names;
+        for (int i = from; i <= to; i += stride)
+            names.append(QStringLiteral("oSay%1").arg(i));
+        return names;
+    };
+    QTest::newRow("every other label between the others") << Selecting([=](SurfaceFixture &) {
+        return labels(2, 200, 2);
+    });
+    QTest::newRow("labels on the panel and beside it") << Selecting([=](SurfaceFixture &) {
+        return labels(5, 40, 3) + labels(100, 160, 4);
+    });
+    QTest::newRow("the font the labels use, with some of them") << Selecting([=](SurfaceFixture &) {
+        return QStringList{QStringLiteral("oFont1")} + labels(60, 200, 7);
+    });
+    QTest::newRow("the panel with its labels and tree, and labels it covers") << Selecting([=](SurfaceFixture &) {
+        return QStringList{QStringLiteral("oPanel1")} + labels(3, 9, 1) + labels(150, 200, 1);
+    });
+}
+
+// Deleting a hundred controls spread through a large design, then undoing it, gives back the
+// design's text form exactly, with the same selection.
+void TestSurfaceUndo::deleteManyRestoresExactly()
+{
+    QFETCH(Selecting, selecting);
+    SurfaceFixture f;
+    f.root()->setBounds(10, 10, 800, 600);
+    auto *font = qobject_cast<TToFont *>(f.place(QStringLiteral("TToFont"), {760, 560}));
+    auto *panel = qobject_cast<Control *>(f.place(QStringLiteral("TTPanel"), {8, 8}));
+    panel->setBounds(8, 8, 400, 300);
+    auto *tree = qobject_cast<TTDbTree *>(f.placeOn(QStringLiteral("TTDbTree"), panel, {200, 200}));
+    tree->setNodes({{QStringLiteral("Raiz"), true, {{QString(300, 'x'), false, {}, 1, 2, -1, -1}}}});
+    const ComponentClass &say = *f.session.classes().find(u"TTSay");
+    for (int i = 1; i <= 200; ++i) {
+        Control *parent = i <= 40 ? panel : f.root();
+        auto *label = qobject_cast<Control *>(createComponent(f.root(), say, parent, nullptr));
+        f.root()->assignComponentName(label, label->preName());
+        label->setBounds(8 + (i % 20) * 20, 8 + (i / 20) * 16, 60, 13);
+        if (i % 3 == 0)
+            label->setOFont(font);
+    }
+    panel->bringToFront();
+    const QStringList names = selecting(f);
+    selectNamed(f, names);
+    const QString before = f.text();
+    const int steps = f.surface->undoStack()->count();
+    f.surface->deleteSelection();
+    const QString after = f.text();
+    QVERIFY(after != before);
+    QCOMPARE(f.surface->undoStack()->count(), steps + 1);
+    f.surface->undoStack()->undo();
+    QCOMPARE(f.text(), before);
+    QStringList selected;
+    for (Component *c : f.surface->selection())
+        selected.append(c->name());
+    QCOMPARE(selected, names);
+    f.surface->undoStack()->redo();
+    QCOMPARE(f.text(), after);
+    f.surface->undoStack()->undo();
+    QCOMPARE(f.text(), before);
 }
 
 QTEST_MAIN(TestSurfaceUndo)
