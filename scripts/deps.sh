@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, once; sourced by the other scripts.
-dd_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libbenchmark-dev)
+dd_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libbenchmark-dev)
 
 dd_install_packages() {
   local missing=()

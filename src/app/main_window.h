@@ -11,6 +11,7 @@ class QToolButton;
 namespace dd::gui {
 
 class AboutBox;
+class CodeAssistance;
 class DesignFiles;
 class DesignHost;
 class DesignPopupMenu;
@@ -35,6 +36,7 @@ public:
     DesignFiles &files() const { return *m_files; }
     ProgressWindow &progress() const { return *m_progress; }
     SourceWindow *sourceWindow() const { return m_source.get(); }
+    CodeAssistance &assistance() const { return *m_assistance; }
     DesignPopupMenu *popupMenu() const { return m_popup; }
     QTabWidget *palette() const { return m_pages; }
     QToolButton *button(const char *name) const;
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<MessageBoxSink> m_designMessages;
     QTabWidget *m_pages = nullptr;
     DesignPopupMenu *m_popup = nullptr;
+    std::unique_ptr<CodeAssistance> m_assistance;
     std::unique_ptr<SourceWindow> m_source;
     std::unique_ptr<ProgressWindow> m_progress;
     std::unique_ptr<AboutBox> m_about;

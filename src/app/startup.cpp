@@ -14,9 +14,11 @@
 #include "app/user_prompts.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "inspector/inspector_window.h"
+#include "inspector/row_editors.h"
 #include "inspector/value_dialogs.h"
 #include "model/design_root.h"
 #include "model/field_lines.h"
+#include "source/code_assistance.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -73,6 +75,10 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     dictionary::installDictionaryFieldLines(
         [&messages](const QString &message) { messages.information(QString(), message); });
     MainWindow main(session, inspector, dialogs, messages);
+    CodeAssistance &assistance = main.assistance();
+    assistance.loadHighlighterRules(session.language(), messages);
+    inspector.editors().setScriptEditorFactory(
+        [&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
     inspector.setSurfaceLookup([&main] { return main.host().surface(); });
     CriticalErrorHandler errors(
         messages, [&main]() -> const DesignRoot * { return main.host().root(); },
@@ -90,6 +96,7 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     inspector.move(2, main.frameGeometry().height() + 2);
     inspector.resize(225, inspector.height());
     inspector.show();
+    main.sourceWindow()->move(inspector.width() + 2, 2);
     main.host().newDesign();
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());

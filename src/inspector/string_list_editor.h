@@ -11,11 +11,13 @@ class QPlainTextEdit;
 
 namespace dd::gui {
 
+class SourceEditor;
+
 enum class StringListMode { List, Script };
 
-// Makes the editor of script mode. The application passes the source editor with the
-// shared highlighter and completion; without one a plain monospaced editor is used.
-using ScriptEditorFactory = std::function<QPlainTextEdit *(QWidget *parent)>;
+// Makes the source editor of script mode. The application passes one with the shared
+// highlighter and completion; without it the source editor comes bare.
+using ScriptEditorFactory = std::function<SourceEditor *(QWidget *parent)>;
 
 class StringListEditor : public QDialog {
     Q_OBJECT
@@ -26,12 +28,15 @@ public:
     // The editor's text as lines; a final line break adds no empty line.
     QStringList lines() const;
 
-    QPlainTextEdit *editor() const { return m_editor; }
+    // The plain editor of list mode, or the source editor of script mode; the other is null.
+    QPlainTextEdit *listEditor() const { return m_listEditor; }
+    SourceEditor *scriptEditor() const { return m_scriptEditor; }
     QLabel *lineCount() const { return m_lineCount; }
 
 private:
     void countLines();
-    QPlainTextEdit *m_editor;
+    QPlainTextEdit *m_listEditor = nullptr;
+    SourceEditor *m_scriptEditor = nullptr;
     QLabel *m_lineCount;
 };
 

@@ -1,42 +1,92 @@
 #include "source/source_window.h"
 
-#include <QKeyEvent>
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "source/line_numbered_view.h"
+#include "source/code_assistance.h"
+#include "source/source_editor.h"
 
 namespace dd::gui {
 
-SourceWindow::SourceWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_view(new LineNumberedView(this))
+namespace {
+
+constexpr int kStatusPanels = 4;
+constexpr int kStatusPanelWidth = 50;
+
+} // namespace
+
+SourceWindow::SourceWindow(CodeAssistance &assistance, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_assistance(assistance), m_editor(new SourceEditor(this)), m_statusBar(new QStatusBar(this))
 {
+    setObjectName(QStringLiteral("frmSource"));
+    setWindowTitle(QStringLiteral("Source Code"));
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    resize(700, 500);
+
+    m_editor->setObjectName(QStringLiteral("SourceEditor"));
+    m_editor->setReadOnly(true);
+    m_editor->useHighlighter(assistance.highlighter());
+    m_statusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < kStatusPanels; ++i) {
+        auto *panel = new QLabel(m_statusBar);
+        panel->setFixedWidth(kStatusPanelWidth);
+        m_statusBar->addWidget(panel);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    resize(560, 420);
+    layout->setSpacing(0);
+    layout->addWidget(m_editor, 1);
+    layout->addWidget(m_statusBar);
+
+    addAction("actSearch", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &SourceWindow::find);
+    addAction("actSearchNext", QStringLiteral("Find &next"), QKeySequence(Qt::Key_F3), &SourceWindow::findNext);
+    addAction("actSearchPrev", QStringLiteral("Find &previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+              &SourceWindow::findPrevious);
+    addAction("actSearchReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), &SourceWindow::replace);
+    // F12 with any modifier brings the design back.
+    auto *design = new QAction(this);
+    design->setObjectName(QStringLiteral("actShowDesign"));
+    design->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::SHIFT | Qt::Key_F12),
+                          QKeySequence(Qt::CTRL | Qt::Key_F12), QKeySequence(Qt::ALT | Qt::Key_F12)});
+    connect(design, &QAction::triggered, this, &SourceWindow::designRequested);
+    QWidget::addAction(design);
+
+    m_editor->clearAll();
+    assistance.attachAssistance(*m_editor);
 }
 
-void SourceWindow::clear()
+void SourceWindow::addAction(const char *name, const QString &caption, const QKeySequence &shortcut,
+                             void (SourceWindow::*handler)())
 {
-    m_view->clear();
-    m_view->document()->clearUndoRedoStacks();
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    QWidget::addAction(action);
 }
 
-void SourceWindow::appendLines(const QStringList &lines)
+QAction *SourceWindow::action(const char *name) const { return findChild<QAction *>(QLatin1String(name)); }
+
+void SourceWindow::clear() { m_editor->clearAll(); }
+
+void SourceWindow::appendLines(const QStringList &lines) { m_editor->appendLines(lines); }
+
+QString SourceWindow::text() const { return m_editor->textLines().join(QLatin1Char('\n')); }
+
+void SourceWindow::closeEvent(QCloseEvent *event)
 {
-    m_view->appendPlainText(lines.join(QLatin1Char('\n')));
-    m_view->document()->clearUndoRedoStacks();
+    event->ignore();
+    hide();
 }
 
-QString SourceWindow::text() const { return m_view->toPlainText(); }
-
-// The read-only view passes F12 on, so the key arrives here wherever the focus is.
-void SourceWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F12) {
-        Q_EMIT designRequested();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
+void SourceWindow::find() { m_assistance.showSearchDialog(*m_editor, false); }
+void SourceWindow::findNext() { m_assistance.executeSearch(*m_editor, false, false); }
+void SourceWindow::findPrevious() { m_assistance.executeSearch(*m_editor, false, true); }
+void SourceWindow::replace() { m_assistance.showSearchDialog(*m_editor, true); }
 
 } // namespace dd::gui

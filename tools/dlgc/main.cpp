@@ -16,7 +16,8 @@ const char kUsage[] =
     "       dlgc inspect DESIGN [COMPONENT] [--events] [--language advpl|oohg]\n"
     "       dlgc set DESIGN COMPONENT NAME VALUE [-o OUT] [--language advpl|oohg]\n"
     "       dlgc import-dictionary SX3FILE [-o DICFILE] [--data-dir DIR]\n"
-    "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n";
+    "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n"
+    "       dlgc write-defaults [--data-dir DIR] [--language advpl|oohg]\n";
 
 int usage(const QString &problem)
 {
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
         return dlgc::importDictionary(*args);
     if (command == QLatin1String("fields") && inputs == 1)
         return dlgc::fields(*args);
+    if (command == QLatin1String("write-defaults") && inputs == 0)
+        return dlgc::writeDefaults(*args);
     if (command.isEmpty() || args->flags.contains(QLatin1String("help")))
         return usage({});
     return usage(QStringLiteral("wrong arguments for \"%1\"").arg(command));
