@@ -21,10 +21,9 @@ public:
     bool defaultEolFill(int) const override { return true; }
     void styleText(int start, int end) override;
 
-    // The editor's style of a scanner style.
-    static int editorStyle(int scannerStyle);
-
 private:
+    // The editor's style of a scanner style, and back (-1 for none).
+    static int editorStyle(int scannerStyle);
     int scannerStyle(int editorStyle) const;
 
     const Highlighter &m_highlighter;

@@ -18,7 +18,6 @@ public:
 
     // Styles the text with `highlighter`'s rules from now on, following their changes.
     void useHighlighter(const Highlighter &highlighter);
-    RuleLexer *ruleLexer() const { return m_lexer; }
 
     // Empties the text and forgets its undo history, markers and modified state.
     void clearAll();

@@ -10,7 +10,6 @@
 #include "inspector/string_list_editor.h"
 #include "source/code_assistance.h"
 #include "source/highlighter.h"
-#include "source/rule_lexer.h"
 #include "source/source_editor.h"
 
 using namespace dd;
