@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -48,13 +49,6 @@ SourceWindow::SourceWindow(CodeAssistance &assistance, QWidget *parent)
     addAction("actSearchPrev", QStringLiteral("Find &previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
               &SourceWindow::findPrevious);
     addAction("actSearchReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), &SourceWindow::replace);
-    // F12 with any modifier brings the design back.
-    auto *design = new QAction(this);
-    design->setObjectName(QStringLiteral("actShowDesign"));
-    design->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::SHIFT | Qt::Key_F12),
-                          QKeySequence(Qt::CTRL | Qt::Key_F12), QKeySequence(Qt::ALT | Qt::Key_F12)});
-    connect(design, &QAction::triggered, this, &SourceWindow::designRequested);
-    QWidget::addAction(design);
 
     m_editor->clearAll();
     assistance.attachAssistance(*m_editor);
@@ -76,7 +70,17 @@ void SourceWindow::clear() { m_editor->clearAll(); }
 
 void SourceWindow::appendLines(const QStringList &lines) { m_editor->appendLines(lines); }
 
-QString SourceWindow::text() const { return m_editor->textLines().join(QLatin1Char('\n')); }
+QString SourceWindow::text() const { return m_editor->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// The editor passes F12 on, so the key arrives here wherever the focus is, with any modifier.
+void SourceWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12) {
+        Q_EMIT designRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void SourceWindow::closeEvent(QCloseEvent *event)
 {

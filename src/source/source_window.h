@@ -29,6 +29,7 @@ Q_SIGNALS:
     void designRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
