@@ -14,7 +14,7 @@
 #include "app/user_prompts.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "inspector/inspector_window.h"
-#include "inspector/row_editors.h"
+#include "inspector/string_list_editor.h"
 #include "inspector/value_dialogs.h"
 #include "model/design_root.h"
 #include "model/field_lines.h"
@@ -50,6 +50,7 @@ struct RunScope {
     {
         app.setErrorHandler(nullptr);
         setFieldLineSource({});
+        installScriptEditorFactory({});
     }
 };
 
@@ -77,8 +78,7 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     MainWindow main(session, inspector, dialogs, messages);
     CodeAssistance &assistance = main.assistance();
     assistance.loadHighlighterRules(session.language(), messages);
-    inspector.editors().setScriptEditorFactory(
-        [&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
+    installScriptEditorFactory([&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
     inspector.setSurfaceLookup([&main] { return main.host().surface(); });
     CriticalErrorHandler errors(
         messages, [&main]() -> const DesignRoot * { return main.host().root(); },

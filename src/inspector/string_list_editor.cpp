@@ -36,10 +36,17 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+ScriptEditorFactory &installedScriptEditor()
+{
+    static ScriptEditorFactory factory;
+    return factory;
+}
+
 } // namespace
 
-StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent,
-                                   const ScriptEditorFactory &scriptEditor)
+void installScriptEditorFactory(ScriptEditorFactory factory) { installedScriptEditor() = std::move(factory); }
+
+StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent)
     : QDialog(parent), m_lineCount(new QLabel(QStringLiteral("0 lines"), this))
 {
     const bool script = mode == StringListMode::Script;
@@ -49,7 +56,8 @@ StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *clear = buttons->addButton(QStringLiteral("&Clear"), QDialogButtonBox::ResetRole);
     if (script) {
-        m_scriptEditor = scriptEditor ? scriptEditor(this) : new SourceEditor(this);
+        const ScriptEditorFactory &make = installedScriptEditor();
+        m_scriptEditor = make ? make(this) : new SourceEditor(this);
         m_scriptEditor->setObjectName(QStringLiteral("Memo1"));
         m_scriptEditor->setText(lines.join(QStringLiteral("\r\n")));
         m_scriptEditor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

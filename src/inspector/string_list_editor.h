@@ -15,15 +15,17 @@ class SourceEditor;
 
 enum class StringListMode { List, Script };
 
-// Makes the source editor of script mode. The application passes one with the shared
-// highlighter and completion; without it the source editor comes bare.
+// Makes the source editor of script mode. The application installs one with the shared
+// highlighter and completion for every script editor of the run; without it the source
+// editor comes bare.
 using ScriptEditorFactory = std::function<SourceEditor *(QWidget *parent)>;
+// An empty factory uninstalls it.
+void installScriptEditorFactory(ScriptEditorFactory factory);
 
 class StringListEditor : public QDialog {
     Q_OBJECT
 public:
-    StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent = nullptr,
-                     const ScriptEditorFactory &scriptEditor = {});
+    StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent = nullptr);
 
     // The editor's text as lines; a final line break adds no empty line.
     QStringList lines() const;

@@ -112,12 +112,12 @@ void TestStringListEditor::clearEmptiesEditor()
 void TestStringListEditor::scriptModeUsesGivenEditor()
 {
     SourceEditor *made = nullptr;
-    const ScriptEditorFactory factory = [&made](QWidget *parent) {
+    installScriptEditorFactory([&made](QWidget *parent) {
         made = new SourceEditor(parent);
         return made;
-    };
+    });
     const QStringList script{QStringLiteral("Static Function Monta()"), QStringLiteral("Return Nil")};
-    StringListEditor editor(StringListMode::Script, script, nullptr, factory);
+    StringListEditor editor(StringListMode::Script, script);
     QVERIFY(made);
     QCOMPARE(editor.scriptEditor(), made);
     QVERIFY(!editor.listEditor());
@@ -125,8 +125,11 @@ void TestStringListEditor::scriptModeUsesGivenEditor()
     made->setText(QStringLiteral("Return .T.\r\n"));
     QCOMPARE(editor.lines(), QStringList{QStringLiteral("Return .T.")});
     made = nullptr;
-    StringListEditor list(StringListMode::List, {}, nullptr, factory);
+    StringListEditor list(StringListMode::List, {});
     QVERIFY(!made); // list mode keeps its plain editor
+    installScriptEditorFactory({});
+    StringListEditor bare(StringListMode::Script, script);
+    QVERIFY(!made && bare.scriptEditor());
 }
 
 void TestStringListEditor::functionSourceIsScript()

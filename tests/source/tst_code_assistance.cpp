@@ -117,8 +117,9 @@ void TestCodeAssistance::scriptEditorSharesTheHighlighter()
 {
     CodeAssistance assistance;
     assistance.highlighter().setRules(assist::defaultHighlighterRules());
-    StringListEditor dialog(StringListMode::Script, {QStringLiteral("DbSeek(cKey) // achou")}, nullptr,
-                            [&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
+    installScriptEditorFactory([&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
+    StringListEditor dialog(StringListMode::Script, {QStringLiteral("DbSeek(cKey) // achou")});
+    installScriptEditorFactory({});
     SourceEditor *editor = dialog.scriptEditor();
     QVERIFY(editor);
     QVERIFY(!editor->isReadOnly());
