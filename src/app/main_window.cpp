@@ -28,6 +28,7 @@
 #include "inspector/inspector_link.h"
 #include "model/control.h"
 #include "model/design_root.h"
+#include "source/code_assistance.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -44,7 +45,8 @@ constexpr int kStatusBarHeight = 20;
 
 MainWindow::MainWindow(Session &session, InspectorLink &inspector, FileDialogs &dialogs, MessageBoxes &messages)
     : QWidget(nullptr), m_session(session), m_inspector(inspector), m_messages(messages),
-      m_designMessages(std::make_unique<MessageBoxSink>(messages)), m_source(std::make_unique<SourceWindow>()),
+      m_designMessages(std::make_unique<MessageBoxSink>(messages)),
+      m_assistance(std::make_unique<CodeAssistance>()), m_source(std::make_unique<SourceWindow>(*m_assistance)),
       m_progress(std::make_unique<ProgressWindow>(messages)), m_about(std::make_unique<AboutBox>(this))
 {
     setObjectName(QStringLiteral("frmToolForm"));

@@ -15,6 +15,7 @@ class QToolButton;
 namespace dd::gui {
 
 class AboutBox;
+class CodeAssistance;
 class DesignFiles;
 class DesignHost;
 class DesignPopupMenu;
@@ -39,6 +40,7 @@ public:
     DesignFiles &files() const { return *m_files; }
     ProgressWindow &progress() const { return *m_progress; }
     SourceWindow *sourceWindow() const { return m_source.get(); }
+    CodeAssistance &assistance() const { return *m_assistance; }
     DesignPopupMenu *popupMenu() const { return m_popup; }
     QTabWidget *palette() const { return m_pages; }
     QToolButton *button(const char *name) const;
@@ -90,6 +92,7 @@ private:
     QLabel *m_modifiedLabel = nullptr;
     QLabel *m_boundsLabel = nullptr;
     DesignPopupMenu *m_popup = nullptr;
+    std::unique_ptr<CodeAssistance> m_assistance;
     std::unique_ptr<SourceWindow> m_source;
     std::unique_ptr<ProgressWindow> m_progress;
     std::unique_ptr<AboutBox> m_about;

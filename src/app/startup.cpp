@@ -17,10 +17,14 @@
 #include "app/window_placement.h"
 #include "dictionary/dictionary_field_lines.h"
 #include "inspector/inspector_window.h"
+#include "inspector/string_list_editor.h"
 #include "inspector/value_dialogs.h"
 #include "model/design_root.h"
 #include "model/field_lines.h"
+#include "options/file_catalogue.h"
 #include "options/options_dialog.h"
+#include "source/code_assistance.h"
+#include "source/completion/assist_handlers.h"
 #include "source/source_window.h"
 
 namespace dd::gui {
@@ -52,6 +56,7 @@ struct RunScope {
     {
         app.setErrorHandler(nullptr);
         setFieldLineSource({});
+        installScriptEditorFactory({});
     }
 };
 
@@ -77,6 +82,12 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     dictionary::installDictionaryFieldLines(
         [&messages](const QString &message) { messages.information(QString(), message); });
     MainWindow main(session, inspector, dialogs, messages);
+    CodeAssistance &assistance = main.assistance();
+    assistance.loadHighlighterRules(session.language(), messages);
+    assistance.setCompletionHandlers(assistHandlers(
+        {session.language(), [&main]() -> const DesignRoot * { return main.host().root(); },
+         [&messages](const QString &message) { messages.error(QStringLiteral("Error"), message); }}));
+    installScriptEditorFactory([&assistance](QWidget *parent) { return assistance.createScriptEditor(parent); });
     inspector.setSurfaceLookup([&main] { return main.host().surface(); });
     CriticalErrorHandler errors(
         messages, [&main]() -> const DesignRoot * { return main.host().root(); },
@@ -96,10 +107,14 @@ int runDesigner(DesignerApplication &app, const QStringList &arguments)
     fitHeightOnScreen(&inspector, belowMain);
     inspector.show();
     placeFrame(&inspector, QPoint(2, belowMain));
+    main.sourceWindow()->move(inspector.width() + 2, 2);
     main.host().newDesign();
     // Filled once from the first design, then kept for the whole run.
     CurrentDesignSettings currentSettings(main.host());
     OptionsDialog optionsDialog(session.language(), currentSettings, values, dialogs, messages, main.progress());
+    FileCatalogue catalogue(session.language(),
+                            [&messages](const QString &message) { messages.error(QStringLiteral("Error"), message); });
+    optionsDialog.setCatalogue(&catalogue);
     main.setOptionsDialog(&optionsDialog);
     if (!options.designFile.isEmpty())
         main.files().openFile(QFileInfo(options.designFile).absoluteFilePath());

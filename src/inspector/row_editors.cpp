@@ -108,7 +108,7 @@ std::optional<RowEdit> RowEditors::lines(Component &component, const InspectorRo
         return std::nullopt;
     const char *property = row.path.constFirst().constData();
     const StringListMode mode = isScriptList(component, property) ? StringListMode::Script : StringListMode::List;
-    StringListEditor editor(mode, component.property(property).toStringList(), m_parent, m_scriptEditor);
+    StringListEditor editor(mode, component.property(property).toStringList(), m_parent);
     if (editor.exec() != QDialog::Accepted)
         return std::nullopt;
     return RowEdit{RowEdit::Kind::Value, {}, QVariant(editor.lines())};

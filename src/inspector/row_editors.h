@@ -47,9 +47,6 @@ public:
     // nothing, or the row has no editor of its own.
     std::optional<RowEdit> open(Component &component, const inspector::InspectorRow &row, inspector::Tab tab);
 
-    // The source editor of function bodies; without one script mode uses a plain editor.
-    void setScriptEditorFactory(ScriptEditorFactory factory) { m_scriptEditor = std::move(factory); }
-
 private:
     std::optional<RowEdit> functionsList(Component &component, const inspector::InspectorRow &row);
     std::optional<RowEdit> fields(Component &component, const inspector::InspectorRow &row);
@@ -64,7 +61,6 @@ private:
     // Made once and refilled on every use.
     std::unique_ptr<FunctionsListDialog> m_functionsList;
     std::unique_ptr<FieldsDialog> m_fields;
-    ScriptEditorFactory m_scriptEditor;
 };
 
 } // namespace dd::gui

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/variables.h"
+#include "source/source_editor.h"
 
 namespace dd::gui {
 
@@ -19,6 +20,7 @@ namespace {
 QPlainTextEdit *plainEditor(QWidget *parent)
 {
     auto *editor = new QPlainTextEdit(parent);
+    editor->setObjectName(QStringLiteral("redStrings"));
     editor->setFont(QFont(QStringLiteral("Courier New")));
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -34,44 +36,65 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+ScriptEditorFactory &installedScriptEditor()
+{
+    static ScriptEditorFactory factory;
+    return factory;
+}
+
 } // namespace
 
-StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent,
-                                   const ScriptEditorFactory &scriptEditor)
+void installScriptEditorFactory(ScriptEditorFactory factory) { installedScriptEditor() = std::move(factory); }
+
+StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines, QWidget *parent)
     : QDialog(parent), m_lineCount(new QLabel(QStringLiteral("0 lines"), this))
 {
     const bool script = mode == StringListMode::Script;
     setWindowTitle(script ? QStringLiteral("Script Editor") : QStringLiteral("String List Editor"));
     resize(script ? QSize(710, 400) : QSize(422, 260));
-    m_editor = script && scriptEditor ? scriptEditor(this) : plainEditor(this);
-    m_editor->setPlainText(lines.join(QLatin1Char('\n')));
-
+    QWidget *editor = nullptr;
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *clear = buttons->addButton(QStringLiteral("&Clear"), QDialogButtonBox::ResetRole);
+    if (script) {
+        const ScriptEditorFactory &make = installedScriptEditor();
+        m_scriptEditor = make ? make(this) : new SourceEditor(this);
+        m_scriptEditor->setObjectName(QStringLiteral("Memo1"));
+        m_scriptEditor->setText(lines.join(QStringLiteral("\r\n")));
+        m_scriptEditor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        connect(clear, &QPushButton::clicked, m_scriptEditor, &SourceEditor::clear);
+        editor = m_scriptEditor;
+    } else {
+        m_listEditor = plainEditor(this);
+        m_listEditor->setPlainText(lines.join(QLatin1Char('\n')));
+        connect(clear, &QPushButton::clicked, m_listEditor, &QPlainTextEdit::clear);
+        editor = m_listEditor;
+    }
     buttons->addButton(QDialogButtonBox::Ok)->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(clear, &QPushButton::clicked, m_editor, &QPlainTextEdit::clear);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lineCount);
-    layout->addWidget(m_editor, 1);
+    layout->addWidget(editor, 1);
     layout->addWidget(buttons);
 
     // The script editor's label keeps its first text.
     if (!script) {
-        connect(m_editor, &QPlainTextEdit::textChanged, this, &StringListEditor::countLines);
+        connect(m_listEditor, &QPlainTextEdit::textChanged, this, &StringListEditor::countLines);
         countLines();
     }
 }
 
-QStringList StringListEditor::lines() const { return splitLines(m_editor->toPlainText()); }
+QStringList StringListEditor::lines() const
+{
+    return m_scriptEditor ? m_scriptEditor->textLines() : splitLines(m_listEditor->toPlainText());
+}
 
 void StringListEditor::countLines()
 {
     // Counted on the document's blocks: a final empty block is no line, as in lines().
-    const QTextDocument *document = m_editor->document();
+    const QTextDocument *document = m_listEditor->document();
     const int count = document->blockCount() - (document->lastBlock().text().isEmpty() ? 1 : 0);
     m_lineCount->setText(QString::number(count) + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")));
 }

@@ -28,6 +28,7 @@ LanguageFacts advplFacts()
             QStringLiteral("TTFolder"),
             QStringLiteral("TTaDialogs"),
             QStringLiteral("aDialogs"),
+            QStringLiteral("ADVPL.hgl"),
             {{QStringLiteral("Standard"), classList("TTSay TTGet TTMultiGet TTSButton TTButton TTComboBox TTListBox "
                                                     "TTPanel TTGroup TTRadMenu TTCheckBox TToFont TTPopupMenu")},
              {QStringLiteral("Additional"), classList("TTMsSelect TTMsNewGetDados TTScrollBox TTBitmap")},
@@ -56,6 +57,7 @@ LanguageFacts oohgFacts()
             QStringLiteral("THTab"),
             QStringLiteral("THPage"),
             QStringLiteral("Page"),
+            QStringLiteral("OOHG.hgl"),
             {{QStringLiteral("Standard"), classList("THLabel THEdit THEditRich THButton THComboBox THListBox THFrame "
                                                     "THRadioGroup THCheckBox")},
              {QStringLiteral("Additional"), classList("THTab THBrowse THImage THTree")},

@@ -36,6 +36,7 @@ struct LanguageFacts {
     QString folderClass;        // the control holding pages, and its page class
     QString pageClass;
     QString pageNameStem;       // new pages are named after it: "oaDialogs1", "oPage1"
+    QString highlighterFileName; // the highlighter's rule file in the data folder
     QList<PalettePageClasses> palettePages;
     const ClassRegistry &(*classes)();
     std::unique_ptr<DesignRoot> (*newRoot)();

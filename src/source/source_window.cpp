@@ -1,35 +1,78 @@
 #include "source/source_window.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "source/line_numbered_view.h"
+#include "source/code_assistance.h"
+#include "source/source_editor.h"
 
 namespace dd::gui {
 
-SourceWindow::SourceWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_view(new LineNumberedView(this))
+namespace {
+
+constexpr int kStatusPanels = 4;
+constexpr int kStatusPanelWidth = 50;
+
+} // namespace
+
+SourceWindow::SourceWindow(CodeAssistance &assistance, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_assistance(assistance), m_editor(new SourceEditor(this)), m_statusBar(new QStatusBar(this))
 {
+    setObjectName(QStringLiteral("frmSource"));
+    setWindowTitle(QStringLiteral("Source Code"));
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    resize(700, 500);
+
+    m_editor->setObjectName(QStringLiteral("SourceEditor"));
+    m_editor->setReadOnly(true);
+    m_editor->useHighlighter(assistance.highlighter());
+    m_statusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < kStatusPanels; ++i) {
+        auto *panel = new QLabel(m_statusBar);
+        panel->setFixedWidth(kStatusPanelWidth);
+        m_statusBar->addWidget(panel);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    resize(560, 420);
+    layout->setSpacing(0);
+    layout->addWidget(m_editor, 1);
+    layout->addWidget(m_statusBar);
+
+    addAction("actSearch", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &SourceWindow::find);
+    addAction("actSearchNext", QStringLiteral("Find &next"), QKeySequence(Qt::Key_F3), &SourceWindow::findNext);
+    addAction("actSearchPrev", QStringLiteral("Find &previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+              &SourceWindow::findPrevious);
+    addAction("actSearchReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R), &SourceWindow::replace);
+
+    m_editor->clearAll();
+    assistance.attachAssistance(*m_editor);
 }
 
-void SourceWindow::clear()
+void SourceWindow::addAction(const char *name, const QString &caption, const QKeySequence &shortcut,
+                             void (SourceWindow::*handler)())
 {
-    m_view->clear();
-    m_view->document()->clearUndoRedoStacks();
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    QWidget::addAction(action);
 }
 
-void SourceWindow::appendLines(const QStringList &lines)
-{
-    m_view->appendPlainText(lines.join(QLatin1Char('\n')));
-    m_view->document()->clearUndoRedoStacks();
-}
+QAction *SourceWindow::action(const char *name) const { return findChild<QAction *>(QLatin1String(name)); }
 
-QString SourceWindow::text() const { return m_view->toPlainText(); }
+void SourceWindow::clear() { m_editor->clearAll(); }
 
-// The read-only view passes F12 on, so the key arrives here wherever the focus is.
+void SourceWindow::appendLines(const QStringList &lines) { m_editor->appendLines(lines); }
+
+QString SourceWindow::text() const { return m_editor->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// The editor passes F12 on, so the key arrives here wherever the focus is, with any modifier.
 void SourceWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F12) {
@@ -38,5 +81,16 @@ void SourceWindow::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+void SourceWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void SourceWindow::find() { m_assistance.showSearchDialog(*m_editor, false); }
+void SourceWindow::findNext() { m_assistance.executeSearch(*m_editor, false, false); }
+void SourceWindow::findPrevious() { m_assistance.executeSearch(*m_editor, false, true); }
+void SourceWindow::replace() { m_assistance.showSearchDialog(*m_editor, true); }
 
 } // namespace dd::gui

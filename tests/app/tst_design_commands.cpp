@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCursor>
 #include <QToolButton>
 
 #include "app/design_files.h"
@@ -13,7 +12,7 @@
 #include "model/class_name.h"
 #include "model/control.h"
 #include "shell_fixture.h"
-#include "source/line_numbered_view.h"
+#include "source/source_editor.h"
 #include "source/source_window.h"
 
 using namespace dd;
@@ -253,8 +252,12 @@ void DesignCommandsTest::newClearsTheSourceAndTheFileName()
     Shell shell;
     SourceWindow *source = shell.main.sourceWindow();
     source->appendLines({QStringLiteral("User Function NewSource()")});
-    QTextCursor(source->view()->document()).insertText(QStringLiteral("// typed\n"));
-    QVERIFY(source->view()->document()->isUndoAvailable());
+    // A replacement in the read-only window leaves an undo step behind; the editor offers
+    // undo only while it is writable.
+    source->editor()->setReadOnly(false);
+    source->editor()->insertAt(QStringLiteral("// typed\r\n"), 0, 0);
+    QVERIFY(source->editor()->isUndoAvailable());
+    source->editor()->setReadOnly(true);
     shell.dialogs.answers = {m_dir.filePath(QStringLiteral("cleared"))};
     QTest::mouseClick(shell.main.button("sbtSave"), Qt::LeftButton);
     QVERIFY(shell.main.windowTitle().endsWith(QStringLiteral(" ]")));
@@ -263,7 +266,8 @@ void DesignCommandsTest::newClearsTheSourceAndTheFileName()
     QTest::mouseClick(shell.main.button("btnNewForm"), Qt::LeftButton);
     QCOMPARE(shell.messages.shown, QStringList());
     QCOMPARE(source->text(), QString());
-    QVERIFY(!source->view()->document()->isUndoAvailable());
+    source->editor()->setReadOnly(false);
+    QVERIFY(!source->editor()->isUndoAvailable());
     QCOMPARE(shell.session.designFileName(), QString());
     QCOMPARE(shell.main.windowTitle(), QStringLiteral(" Designer ADVPL"));
     QCOMPARE(shell.inspector.inspectedComponent(), &shell.root());

@@ -325,7 +325,7 @@ void TestInspectorWindow::editorsWriteTheirResult()
     const int steps = f.surface().undoStack()->count();
     auto answer = ModalAnswer::next<StringListEditor>([](StringListEditor *editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("String List Editor"));
-        editor->editor()->setPlainText(QStringLiteral("first\nsecond"));
+        editor->listEditor()->setPlainText(QStringLiteral("first\nsecond"));
         editor->accept();
     });
     f.window.rows()->openEditor({int(f.row(QStringLiteral("ExecBefore")).row())});

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "inspector/string_list_editor.h"
+#include "source/source_editor.h"
 #include "model/dialog.h"
 #include "model/variables.h"
 
@@ -57,7 +58,7 @@ void TestStringListEditor::lineCountFollowsText()
     QFETCH(QStringList, lines);
     StringListEditor editor(StringListMode::List, {QStringLiteral("first"), QStringLiteral("second")});
     QCOMPARE(editor.lineCount()->text(), QStringLiteral("2 lines"));
-    editor.editor()->setPlainText(text);
+    editor.listEditor()->setPlainText(text);
     QCOMPARE(editor.lineCount()->text(), label);
     QCOMPARE(editor.lines(), lines);
 }
@@ -83,7 +84,9 @@ void TestStringListEditor::modeDecidesCaptionAndSize()
     QCOMPARE(editor.windowTitle(), caption);
     QCOMPARE(editor.size(), size);
     QCOMPARE(editor.lineCount()->text(), label);
-    QCOMPARE(editor.editor()->font().family(), QStringLiteral("Courier New"));
+    QWidget *shown = mode == StringListMode::List ? static_cast<QWidget *>(editor.listEditor()) : editor.scriptEditor();
+    QVERIFY(shown);
+    QCOMPARE(shown->font().family(), QStringLiteral("Courier New"));
     QVERIFY(buttonCaptioned(&editor, QStringLiteral("&Clear")));
     QVERIFY(buttonCaptioned(&editor, QStringLiteral("OK")) && buttonCaptioned(&editor, QStringLiteral("OK"))->isDefault());
     QVERIFY(buttonCaptioned(&editor, QStringLiteral("Cancel")));
@@ -93,7 +96,7 @@ void TestStringListEditor::loadsAndHandsBackLines()
 {
     const QStringList lines{QStringLiteral("nTotal := 0"), QString(), QStringLiteral("  Alert(\"é\")")};
     StringListEditor editor(StringListMode::List, lines);
-    QCOMPARE(editor.editor()->toPlainText(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(editor.listEditor()->toPlainText(), lines.join(QLatin1Char('\n')));
     QCOMPARE(editor.lines(), lines);
 }
 
@@ -101,26 +104,32 @@ void TestStringListEditor::clearEmptiesEditor()
 {
     StringListEditor editor(StringListMode::List, {QStringLiteral("a"), QStringLiteral("b")});
     buttonCaptioned(&editor, QStringLiteral("&Clear"))->click();
-    QCOMPARE(editor.editor()->toPlainText(), QString());
+    QCOMPARE(editor.listEditor()->toPlainText(), QString());
     QCOMPARE(editor.lineCount()->text(), QStringLiteral("0 lines"));
     QVERIFY(editor.lines().isEmpty());
 }
 
 void TestStringListEditor::scriptModeUsesGivenEditor()
 {
-    QPlainTextEdit *made = nullptr;
-    const ScriptEditorFactory factory = [&made](QWidget *parent) {
-        made = new QPlainTextEdit(parent);
-        made->setObjectName(QStringLiteral("sourceEditor"));
+    SourceEditor *made = nullptr;
+    installScriptEditorFactory([&made](QWidget *parent) {
+        made = new SourceEditor(parent);
         return made;
-    };
-    StringListEditor script(StringListMode::Script, {QStringLiteral("Static Function Monta()")}, nullptr, factory);
+    });
+    const QStringList script{QStringLiteral("Static Function Monta()"), QStringLiteral("Return Nil")};
+    StringListEditor editor(StringListMode::Script, script);
     QVERIFY(made);
-    QCOMPARE(script.editor(), made);
-    QCOMPARE(made->toPlainText(), QStringLiteral("Static Function Monta()"));
+    QCOMPARE(editor.scriptEditor(), made);
+    QVERIFY(!editor.listEditor());
+    QCOMPARE(made->textLines(), script);
+    made->setText(QStringLiteral("Return .T.\r\n"));
+    QCOMPARE(editor.lines(), QStringList{QStringLiteral("Return .T.")});
     made = nullptr;
-    StringListEditor list(StringListMode::List, {}, nullptr, factory);
+    StringListEditor list(StringListMode::List, {});
     QVERIFY(!made); // list mode keeps its plain editor
+    installScriptEditorFactory({});
+    StringListEditor bare(StringListMode::Script, script);
+    QVERIFY(!made && bare.scriptEditor());
 }
 
 void TestStringListEditor::functionSourceIsScript()

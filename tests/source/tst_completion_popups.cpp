@@ -13,7 +13,7 @@
 #include "source/completion/display_text.h"
 #include "source/completion/hint_popup.h"
 #include "source/completion/list_popup.h"
-#include "source/completion/scintilla_include.h"
+#include "source/qscintilla.h"
 
 using namespace dd;
 using namespace dd::gui;

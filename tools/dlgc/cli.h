@@ -37,5 +37,6 @@ int importDictionary(const Arguments &args);
 int fields(const Arguments &args);
 int inspect(const Arguments &args);
 int set(const Arguments &args);
+int writeDefaults(const Arguments &args);
 
 } // namespace dlgc

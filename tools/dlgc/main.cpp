@@ -17,6 +17,7 @@ const char kUsage[] =
     "       dlgc set DESIGN COMPONENT NAME VALUE [-o OUT] [--language advpl|oohg]\n"
     "       dlgc import-dictionary SX3FILE [-o DICFILE] [--data-dir DIR]\n"
     "       dlgc fields ALIAS [--dictionary DICFILE] [--completion] [--data-dir DIR]\n"
+    "       dlgc write-defaults [--data-dir DIR] [--language advpl|oohg]\n"
     "       dlgc --help | -h | --version\n";
 
 // Asked for with --help or -h: the usage is the answer, on standard output.
@@ -73,6 +74,8 @@ int main(int argc, char **argv)
         return dlgc::importDictionary(*args);
     if (command == QLatin1String("fields") && inputs == 1)
         return dlgc::fields(*args);
+    if (command == QLatin1String("write-defaults") && inputs == 0)
+        return dlgc::writeDefaults(*args);
     if (command.isEmpty())
         return usage({});
     return usage(QStringLiteral("wrong arguments for \"%1\"").arg(command));

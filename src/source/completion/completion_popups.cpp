@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include "source/completion/scintilla_include.h"
+#include "source/qscintilla.h"
 
 #include "assist/identifier_chars.h"
 #include "source/completion/editor_caret.h"

@@ -1,6 +1,6 @@
 #include "source/completion/editor_caret.h"
 
-#include "source/completion/scintilla_include.h"
+#include "source/qscintilla.h"
 
 namespace dd::gui {
 

@@ -1,0 +1,86 @@
+// dlgc write-defaults: the default rule file of the language in the data folder, in place of
+// an edited one; a folder that cannot take it is an error.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "assist/default_highlighter.h"
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run dlgc(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(DD_DLGC), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDlgcDefaults : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTheLanguagesRuleFile_data();
+    void writesTheLanguagesRuleFile();
+    void replacesAnEditedFile();
+    void unwritableFolderFails();
+};
+
+void TestDlgcDefaults::writesTheLanguagesRuleFile_data()
+{
+    QTest::addColumn<QStringList>("languageOption");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("advpl by default") << QStringList() << "ADVPL.hgl" << "OOHG.hgl";
+    QTest::newRow("oohg") << QStringList{"--language", "oohg"} << "OOHG.hgl" << "ADVPL.hgl";
+}
+
+void TestDlgcDefaults::writesTheLanguagesRuleFile()
+{
+    QFETCH(QStringList, languageOption);
+    QFETCH(QString, written);
+    QFETCH(QString, absent);
+    QTemporaryDir folder;
+    const Run run = dlgc(QStringList{"write-defaults", "--data-dir", folder.path()} + languageOption);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fileBytes(folder.filePath(written)), dd::assist::defaultHighlighterBytes());
+    QVERIFY(!QFile::exists(folder.filePath(absent)));
+    QVERIFY(run.out.contains(written.toUtf8()));
+}
+
+void TestDlgcDefaults::replacesAnEditedFile()
+{
+    QTemporaryDir folder;
+    QFile edited(folder.filePath("ADVPL.hgl"));
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write("<UniHighlighter>\r\n<Range Name=\"Root\">\r\n</Range>\r\n</UniHighlighter>\r\n");
+    edited.close();
+    QCOMPARE(dlgc({"write-defaults", "--data-dir", folder.path(), "--language", "advpl"}).exitCode, 0);
+    QCOMPARE(fileBytes(folder.filePath("ADVPL.hgl")), dd::assist::defaultHighlighterBytes());
+}
+
+void TestDlgcDefaults::unwritableFolderFails()
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("no/such/folder");
+    const Run run = dlgc({"write-defaults", "--data-dir", missing});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("error: "), run.err.constData());
+    QVERIFY(!QFile::exists(missing + "/ADVPL.hgl"));
+}
+
+QTEST_GUILESS_MAIN(TestDlgcDefaults)
+#include "tst_dlgc_defaults.moc"
