@@ -16,6 +16,7 @@
 #include "gen_advpl/advpl_program.h"
 #include "gen_common/program_encoding.h"
 #include "label_design.h"
+#include "source/code_assistance.h"
 #include "source/source_window.h"
 
 namespace {
@@ -66,7 +67,8 @@ void scriptCommand(benchmark::State &state)
     ChosenFile dialogs(dir.filePath(QStringLiteral("out.prw")));
     SilentMessages messages;
     ProgressWindow progress(messages);
-    SourceWindow source;
+    CodeAssistance assistance;
+    SourceWindow source(assistance);
     ScriptCommand script(session, dialogs, messages, progress, source);
     for (auto _ : state) {
         script.run(root);

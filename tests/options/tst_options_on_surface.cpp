@@ -138,13 +138,15 @@ void TestOptionsOnSurface::hintWhileMovingOrSizing()
     } else {
         QVERIFY(hint);
         QCOMPARE(hint->text(), MoveSizeHint::text(shown));
-        QCOMPARE(QRect(button->left(), button->top(), button->width(), button->height()), shown);
         const QPoint mouse = window->mapToGlobal(start + QPoint(17, 9));
         QVERIFY(hint->geometry().left() > mouse.x() && hint->geometry().top() > mouse.y());
         QVERIFY(hint->geometry().left() - mouse.x() < 40); // beside the mouse, not somewhere else
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(17, 9));
     QVERIFY(!visibleHint(window));
+    // The hint told where the control lands.
+    if (showHint)
+        QCOMPARE(QRect(button->left(), button->top(), button->width(), button->height()), shown);
 }
 
 QTEST_MAIN(TestOptionsOnSurface)

@@ -1,9 +1,11 @@
-// dlgc write-defaults: the default rule file of the language in the data folder, in place of
-// an edited one; a folder that cannot take it is an error.
+// dlgc write-defaults: the default rule file of the language (and ADVPL's function catalogue)
+// in the data folder, in place of edited ones; a folder that cannot take them, or a language
+// it does not know, is an error.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "assist/catalogue_default.h"
 #include "assist/default_highlighter.h"
 
 namespace {
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void writesTheLanguagesRuleFile();
     void replacesAnEditedFile();
     void unwritableFolderFails();
+    void unknownLanguageFails();
 };
 
 void TestDlgcDefaults::writesTheLanguagesRuleFile_data()
@@ -44,8 +47,9 @@ void TestDlgcDefaults::writesTheLanguagesRuleFile_data()
     QTest::addColumn<QStringList>("languageOption");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("absent");
-    QTest::newRow("advpl by default") << QStringList() << "ADVPL.hgl" << "OOHG.hgl";
-    QTest::newRow("oohg") << QStringList{"--language", "oohg"} << "OOHG.hgl" << "ADVPL.hgl";
+    QTest::addColumn<bool>("catalogue");
+    QTest::newRow("advpl by default") << QStringList() << "ADVPL.hgl" << "OOHG.hgl" << true;
+    QTest::newRow("oohg") << QStringList{"--language", "oohg"} << "OOHG.hgl" << "ADVPL.hgl" << false;
 }
 
 void TestDlgcDefaults::writesTheLanguagesRuleFile()
@@ -53,12 +57,25 @@ void TestDlgcDefaults::writesTheLanguagesRuleFile()
     QFETCH(QStringList, languageOption);
     QFETCH(QString, written);
     QFETCH(QString, absent);
+    QFETCH(bool, catalogue);
     QTemporaryDir folder;
     const Run run = dlgc(QStringList{"write-defaults", "--data-dir", folder.path()} + languageOption);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(fileBytes(folder.filePath(written)), dd::assist::defaultHighlighterBytes());
     QVERIFY(!QFile::exists(folder.filePath(absent)));
     QVERIFY(run.out.contains(written.toUtf8()));
+    // Only ADVPL completes function names; no catalogue is written for OOHG.
+    QCOMPARE(fileBytes(folder.filePath("ADVPL.fac")), catalogue ? dd::assist::defaultCatalogueBytes() : QByteArray());
+    QVERIFY(!QFile::exists(folder.filePath("OOHG.fac")));
+}
+
+void TestDlgcDefaults::unknownLanguageFails()
+{
+    QTemporaryDir folder;
+    const Run run = dlgc({"write-defaults", "--data-dir", folder.path(), "--language", "cobol"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("--language takes advpl or oohg"), run.err.constData());
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void TestDlgcDefaults::replacesAnEditedFile()

@@ -33,18 +33,15 @@ int writeDefaults(const Arguments &args)
     const QString folder = args.options.value(QStringLiteral("data-dir"));
     if (!folder.isEmpty())
         dd::setDataFolder(folder);
-    const QString languageName = args.options.value(QStringLiteral("language"), QStringLiteral("advpl"));
-    const std::optional<dd::Language> language = dd::languageNamed(languageName);
-    if (!language) {
-        printError(QStringLiteral("unknown language \"%1\"").arg(languageName));
-        return BadInput;
-    }
-    const dd::LanguageFacts &facts = dd::languageFacts(*language);
+    // The command line has refused any other language name already.
+    const dd::Language language =
+        dd::languageNamed(args.options.value(QStringLiteral("language"), QStringLiteral("advpl"))).value_or(dd::Language::Advpl);
+    const dd::LanguageFacts &facts = dd::languageFacts(language);
     const QString rules = QDir(dd::dataFolder()).filePath(facts.highlighterFileName);
     if (!written(rules, dd::assist::writeDefaultHighlighter(rules)))
         return BadInput;
     if (facts.catalogueCompletion) {
-        const QString catalogue = dd::assist::catalogueFilePath(*language);
+        const QString catalogue = dd::assist::catalogueFilePath(language);
         if (!written(catalogue, dd::assist::writeDefaultCatalogue(catalogue)))
             return BadInput;
     }

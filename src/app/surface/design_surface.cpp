@@ -7,6 +7,7 @@
 #include "app/surface/component_icon.h"
 #include "app/surface/icon_placement.h"
 #include "app/surface/design_surface_p.h"
+#include "app/surface/drag_layer.h"
 #include "app/views/component_view.h"
 #include "inspector/inspector_link.h"
 #include "model/class_registry.h"

@@ -60,7 +60,7 @@ DragLayer::DragLayer(DesignWindow *window, const QList<Component *> &selection) 
         // The grab handles travel with the selection.
         if (auto *overlay = window->findChild<SelectionOverlay *>(QString(), Qt::FindDirectChildrenOnly)) {
             overlay->render(&painter, overlay->pos(), QRegion(), QWidget::DrawChildren);
-            constexpr int margin = SelectionOverlay::kHandleSize;
+            const int margin = overlay->handleSize();
             m_movingBounds = m_movingBounds.adjusted(-margin, -margin, margin, margin);
         }
     }

@@ -12,13 +12,13 @@ SelectionOverlay::SelectionOverlay(QWidget *window) : QWidget(window)
 
 namespace {
 
-// Where the handles around `rects` are drawn.
-QRect handleBounds(const QList<QRect> &rects)
+// Where the handles of `size` pixels around `rects` are drawn.
+QRect handleBounds(const QList<QRect> &rects, int size)
 {
     QRect bounds;
     for (const QRect &rect : rects)
         bounds |= rect;
-    const int margin = SelectionOverlay::kHandleSize;
+    const int margin = size;
     return bounds.isNull() ? QRect() : bounds.adjusted(-margin, -margin, margin, margin);
 }
 
@@ -29,10 +29,10 @@ void SelectionOverlay::setHandles(const QList<QRect> &rects, HandleKind kind)
     if (rects == m_rects && kind == m_kind)
         return;
     // The overlay spans the window: repainting all of it would repaint every view under it.
-    const QRect before = handleBounds(m_rects);
+    const QRect before = handleBounds(m_rects, handleSize());
     m_rects = rects;
     m_kind = kind;
-    update(QRegion(before) | handleBounds(m_rects));
+    update(QRegion(before) | handleBounds(m_rects, handleSize()));
 }
 
 void SelectionOverlay::setRubberBand(const QRect &band)

@@ -20,6 +20,7 @@ public:
     void setRubberBand(const QRect &band);
     // The size and colours of the handles.
     void setSettings(const SurfaceSettings &settings);
+    int handleSize() const { return m_settings.grabSize; }
     QList<QRect> frames() const { return m_rects; }
 
     // The eight grab handles of `size` pixels around `rect`: corners and edge middles,
