@@ -96,9 +96,12 @@ void DesignWindow::addComponent(Component *component)
         m_views.insert(control, view);
         placeView(view);
         // Controls read before their container waited in the window.
+        bool movedChildren = false;
         for (Control *child : control->stackingOrder())
             if (ComponentView *childView = viewOf(child))
-                placeView(childView);
+                movedChildren = moveIntoArea(childView) || movedChildren;
+        if (movedChildren)
+            restack(control);
     }
     // After the view's own connection, so the window reads the geometry the view already took.
     connect(component, &Component::propertyChanged, this,
@@ -192,19 +195,56 @@ void DesignWindow::endChanges()
         refreshHandles();
 }
 
-// Puts a view into its container's area and restacks that container.
+// Puts a view into its container's area and stacks it there.
 void DesignWindow::placeView(ComponentView *view)
 {
-    Control *control = view->control();
-    QWidget *area = clientArea(control->parentControl());
-    if (view->parentWidget() != area) {
-        view->setParent(area);
-        view->setLive(view->isLive());
-        view->show();
-        view->updateData("Parent"); // the view may depend on its container (a page on its folder)
-        view->setLive(view->isLive());
+    moveIntoArea(view);
+    const Control *container = view->control()->parentControl();
+    if (!container)
+        return;
+    if (container->stackingOrder().constLast() == view->control())
+        stackOnTop(view);
+    else
+        restack(container);
+}
+
+bool DesignWindow::moveIntoArea(ComponentView *view)
+{
+    QWidget *area = clientArea(view->control()->parentControl());
+    if (view->parentWidget() == area)
+        return false;
+    view->setParent(area);
+    view->setLive(view->isLive());
+    view->show();
+    view->updateData("Parent"); // the view may depend on its container (a page on its folder)
+    view->setLive(view->isLive());
+    return true;
+}
+
+// The control is the top-most of its container: its view goes right above the top-most view
+// that stays below it (a control drawn by its parent stays below every windowed one), leaving
+// the icons and the grab handles on top. The rest of the area is already in order, so this
+// looks only at the widgets above that place instead of restacking every sibling.
+void DesignWindow::stackOnTop(ComponentView *view)
+{
+    const bool windowed = view->control()->isWindowed();
+    const QObjectList &siblings = view->parentWidget()->children();
+    QWidget *lowestAbove = nullptr;
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+        auto *widget = qobject_cast<QWidget *>(*it);
+        if (!widget || widget == view)
+            continue;
+        const auto *other = qobject_cast<ComponentView *>(widget);
+        const bool staysAbove = widget == m_overlay || qobject_cast<ComponentIcon *>(widget)
+                                || (!windowed && other && other->control()->isWindowed());
+        if (!staysAbove)
+            break;
+        lowestAbove = widget;
     }
-    restack(control->parentControl());
+    if (lowestAbove)
+        view->stackUnder(lowestAbove);
+    else
+        view->raise();
 }
 
 void DesignWindow::restack(const Control *container)

@@ -101,6 +101,9 @@ private:
     void removeComponent(Component *component);
     void componentChanged(Component *component, const char *property);
     void placeView(ComponentView *view);
+    // Reparents the view to its container's area; false when it was there already.
+    bool moveIntoArea(ComponentView *view);
+    void stackOnTop(ComponentView *view);
     void restack(const Control *container);
     void followRoot(const char *property);
     void placeFrameAt(QPoint topLeft);
