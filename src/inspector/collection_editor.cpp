@@ -59,12 +59,14 @@ CollectionEditor::CollectionEditor(ItemCollection &collection, int limit, const 
 {
     setWindowTitle(QStringLiteral("Collection Editor"));
     setMinimumSize(415, 200);
-    resize(480, 300);
+    // The button row sets the list's least width; the grid beside it needs room for its values.
+    resize(660, 320);
 
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setDefaultDropAction(Qt::MoveAction);
     m_grid->setSource(m_source);
+    m_grid->setMinimumWidth(240);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_add, m_delete, m_up, m_down, m_close}) {

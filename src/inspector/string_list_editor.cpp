@@ -79,11 +79,13 @@ StringListEditor::StringListEditor(StringListMode mode, const QStringList &lines
     layout->addWidget(editor, 1);
     layout->addWidget(buttons);
 
-    // The script editor's label keeps its first text.
-    if (!script) {
+    // Both editors keep the count right (a script editor saying "0 lines" over a whole
+    // function would be plainly wrong).
+    if (script)
+        connect(m_scriptEditor, &SourceEditor::textChanged, this, &StringListEditor::countLines);
+    else
         connect(m_listEditor, &QPlainTextEdit::textChanged, this, &StringListEditor::countLines);
-        countLines();
-    }
+    countLines();
 }
 
 QStringList StringListEditor::lines() const
@@ -93,9 +95,14 @@ QStringList StringListEditor::lines() const
 
 void StringListEditor::countLines()
 {
-    // Counted on the document's blocks: a final empty block is no line, as in lines().
-    const QTextDocument *document = m_listEditor->document();
-    const int count = document->blockCount() - (document->lastBlock().text().isEmpty() ? 1 : 0);
+    // A final empty line is no line, as in lines().
+    int count = 0;
+    if (m_scriptEditor) {
+        count = int(m_scriptEditor->textLines().size());
+    } else {
+        const QTextDocument *document = m_listEditor->document();
+        count = document->blockCount() - (document->lastBlock().text().isEmpty() ? 1 : 0);
+    }
     m_lineCount->setText(QString::number(count) + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")));
 }
 

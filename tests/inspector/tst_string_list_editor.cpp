@@ -56,11 +56,16 @@ void TestStringListEditor::lineCountFollowsText()
     QFETCH(QString, text);
     QFETCH(QString, label);
     QFETCH(QStringList, lines);
-    StringListEditor editor(StringListMode::List, {QStringLiteral("first"), QStringLiteral("second")});
-    QCOMPARE(editor.lineCount()->text(), QStringLiteral("2 lines"));
-    editor.listEditor()->setPlainText(text);
-    QCOMPARE(editor.lineCount()->text(), label);
-    QCOMPARE(editor.lines(), lines);
+    for (const StringListMode mode : {StringListMode::List, StringListMode::Script}) {
+        StringListEditor editor(mode, {QStringLiteral("first"), QStringLiteral("second")});
+        QCOMPARE(editor.lineCount()->text(), QStringLiteral("2 lines"));
+        if (mode == StringListMode::List)
+            editor.listEditor()->setPlainText(text);
+        else
+            editor.scriptEditor()->setText(text);
+        QCOMPARE(editor.lineCount()->text(), label);
+        QCOMPARE(editor.lines(), lines);
+    }
 }
 
 void TestStringListEditor::modeDecidesCaptionAndSize_data()
@@ -70,8 +75,7 @@ void TestStringListEditor::modeDecidesCaptionAndSize_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("label");
     QTest::newRow("list") << StringListMode::List << "String List Editor" << QSize(422, 260) << "1 line";
-    // The script editor's label keeps its first text.
-    QTest::newRow("script") << StringListMode::Script << "Script Editor" << QSize(710, 400) << "0 lines";
+    QTest::newRow("script") << StringListMode::Script << "Script Editor" << QSize(710, 400) << "1 line";
 }
 
 void TestStringListEditor::modeDecidesCaptionAndSize()
