@@ -215,13 +215,3 @@ BENCHMARK_CAPTURE(undoAndRedo, redoMoveOf1000, moveOfAll, false)->Unit(benchmark
 BENCHMARK_CAPTURE(undoAndRedo, undoDeleteOf100, deleteOfHundred, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(undoAndRedo, redoDeleteOf100, deleteOfHundred, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(hundredPropertySteps)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

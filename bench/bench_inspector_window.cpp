@@ -79,13 +79,3 @@ void twoHundredSelected(benchmark::State &state)
 
 BENCHMARK(largestClassSelected)->Unit(benchmark::kMillisecond);
 BENCHMARK(twoHundredSelected)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

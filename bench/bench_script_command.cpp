@@ -80,13 +80,3 @@ void scriptCommand(benchmark::State &state)
 
 BENCHMARK(generateLikeDlgc)->Unit(benchmark::kMillisecond);
 BENCHMARK(scriptCommand)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -69,13 +69,3 @@ void findNearTheEnd(benchmark::State &state)
 
 BENCHMARK(programShownHighlighted)->Unit(benchmark::kMillisecond);
 BENCHMARK(findNearTheEnd)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 
 #include "dbase_builder.h"
 #include "dictionary/dbase_table.h"
+#include "support/file_bytes.h"
 
 using namespace dd;
 using namespace dd::dictionary;
@@ -14,6 +15,8 @@ Q_DECLARE_METATYPE(dd::dictionary::TableFormat)
 
 namespace {
 
+using dd::test_support::fileBytes;
+
 ReadResult<DbaseTable> parse(const QByteArray &bytes) { return DbaseTable::parse(bytes.constData(), bytes.size()); }
 
 Table twoColumns()
@@ -22,12 +25,6 @@ Table twoColumns()
     t.fields = {{"NAME", 'C', 6}, {"SIZE", 'N', 4}};
     t.records = {{"first", "12"}, {"second", "345"}};
     return t;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

@@ -10,17 +10,14 @@
 #include "dictionary/dictionary_import.h"
 #include "model/progress_reporter.h"
 #include "sx3_expectations.h"
+#include "support/file_bytes.h"
 
 using dbase_builder::Sx3Row;
 using sx3_expectations::Field;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dd::test_support::fileBytes;
 
 class RecordingProgress : public dd::ProgressReporter {
 public:

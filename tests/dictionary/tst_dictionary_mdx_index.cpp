@@ -9,6 +9,7 @@
 #include "dbase_builder.h"
 #include "dictionary/dbase_table.h"
 #include "dictionary/mdx_index.h"
+#include "support/file_bytes.h"
 
 using namespace dd;
 using namespace dd::dictionary;
@@ -18,6 +19,8 @@ Q_DECLARE_METATYPE(dd::dictionary::IndexLayout)
 
 namespace {
 
+using dd::test_support::fileBytes;
+
 ReadResult<MdxIndex> parse(const QByteArray &bytes) { return MdxIndex::parse(bytes.constData(), bytes.size()); }
 
 QList<std::uint32_t> shuffledRecords(int count)
@@ -26,12 +29,6 @@ QList<std::uint32_t> shuffledRecords(int count)
     std::iota(records.begin(), records.end(), 1u);
     std::shuffle(records.begin(), records.end(), *QRandomGenerator::global());
     return records;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A two-level tree of ten records, four keys a node: a root over three leaves.

@@ -11,6 +11,7 @@
 #include "model/field_lines.h"
 #include "model/windows1252.h"
 #include "sx3_expectations.h"
+#include "support/file_bytes.h"
 
 using dd::dictionary::CompletionLists;
 using dd::dictionary::loadTableFields;
@@ -18,17 +19,13 @@ using dd::dictionary::TableFieldsOutcome;
 
 namespace {
 
+using dd::test_support::fileBytes;
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray field(const char *name, const char *title, const char *use, const char *size)

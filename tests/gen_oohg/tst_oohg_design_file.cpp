@@ -15,6 +15,7 @@
 #include "model/oohg/text_controls.h"
 #include "model/oohg/view_controls.h"
 #include "window_builder.h"
+#include "support/file_bytes.h"
 
 using namespace dd;
 using oohgtest::add;
@@ -22,13 +23,9 @@ using oohgtest::place;
 
 namespace {
 
-QString data(const char *name) { return QStringLiteral(DD_TEST_DATA "/") + QLatin1String(name); }
+using dd::test_support::fileBytes;
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString data(const char *name) { return QStringLiteral(DD_TEST_DATA "/") + QLatin1String(name); }
 
 // A window with a control of every class, set away from its defaults where the statements
 // read something, with containers holding controls and both lists named by the window. A
@@ -226,7 +223,6 @@ void TestOohgDesignFile::dlgcGeneratesAWindowItSaved()
     int unmappable = -1;
     QCOMPARE(p.readAllStandardOutput(), encodeProgram(oohgScriptLines(window, nullptr), &unmappable));
 }
-
 
 void TestOohgDesignFile::buttonColourStoredOnlyWhenChanged_data()
 {

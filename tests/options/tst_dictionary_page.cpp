@@ -9,20 +9,17 @@
 #include "../fileio/file_size_limit.h"
 #include "dictionary/data_folder.h"
 #include "options_fixture.h"
+#include "support/file_bytes.h"
 
 using namespace dd::gui;
 using namespace dd::gui::test;
 
 namespace {
 
+using dd::test_support::fileBytes;
+
 const QString kSmallTables = QStringLiteral(DD_TEST_DATA "/sx3/small/");
 const QByteArray kEarlier = "<dicdados app=\"earlier\"/>\n";
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {

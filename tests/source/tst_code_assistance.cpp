@@ -11,24 +11,15 @@
 #include "source/code_assistance.h"
 #include "source/highlighter.h"
 #include "source/source_editor.h"
+#include "support/file_bytes.h"
 
 using namespace dd;
 using namespace dd::gui;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using dd::test_support::fileBytes;
+using dd::test_support::writeBytes;
 
 // The Windows colour value the editor shows the character at `position` in.
 int foreAt(SourceEditor &editor, int position)

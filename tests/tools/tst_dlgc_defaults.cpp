@@ -7,28 +7,14 @@
 
 #include "assist/catalogue_default.h"
 #include "assist/default_highlighter.h"
+#include "support/file_bytes.h"
+#include "support/dlgc_run.h"
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run dlgc(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(DD_DLGC), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dd::test_support::fileBytes;
+using Run = dd::test_support::DlgcRun;
+using dd::test_support::dlgc;
 
 } // namespace
 

@@ -5,37 +5,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dlgc_run.h"
+#include "support/file_bytes.h"
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using dd::test_support::fileBytes;
+using dd::test_support::writeBytes;
 
-// With `standardOutput` named, the output goes to that file (as with "> /dev/full").
-Run dlgc(const QStringList &args, const QString &standardOutput = QString())
-{
-    QProcess p;
-    if (!standardOutput.isEmpty())
-        p.setStandardOutputFile(standardOutput);
-    p.start(QStringLiteral(DD_DLGC), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using Run = dd::test_support::DlgcRun;
+using dd::test_support::dlgc;
 
 const QString kSmall = QStringLiteral(DD_TEST_DATA "/sx3/small/SX3010.DBF");
 

@@ -8,7 +8,11 @@
 
 #include <unistd.h>
 
+#include "support/file_bytes.h"
+
 namespace {
+
+using dd::test_support::fileBytes;
 
 struct Run {
     int exitCode = -1;
@@ -28,12 +32,6 @@ bool runTool(const QString &program, const QStringList &args)
     QProcess p;
     p.start(program, args);
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString kPedido = QStringLiteral(DD_EXAMPLES "/pedido.afm");

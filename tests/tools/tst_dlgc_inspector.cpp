@@ -3,30 +3,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/file_bytes.h"
+#include "support/dlgc_run.h"
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run dlgc(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(DD_DLGC), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using dd::test_support::fileBytes;
+using Run = dd::test_support::DlgcRun;
+using dd::test_support::dlgc;
 
 QString data(const char *name) { return QStringLiteral(DD_TEST_DATA "/") + QLatin1String(name); }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QList<QByteArray> lines(const QByteArray &out)
 {
