@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/design_popup_menu.h"
+#include "app/surface/design_window.h"
 #include "model/class_name.h"
 #include "shell_fixture.h"
 #include "source/source_window.h"
@@ -325,6 +326,16 @@ void MainWindowTest::statusBarShowsModifiedAndBounds()
     QTest::keyClick(design, Qt::Key_Down, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     QCOMPARE(shell.main.boundsText(), QStringLiteral("17, 24, 64 x 25"));
+    // While dragged, the selection is a moving picture until the drop; the status says where
+    // it would land (grid of 8) before the design hears of it.
+    const QPoint centre = shell.surface().window()->rectInWindow(button).center();
+    QTest::mousePress(design, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(design, centre + QPoint(20, 9));
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("40, 32, 64 x 25"));
+    QCOMPARE(button->left(), 17);
+    QTest::mouseRelease(design, Qt::LeftButton, {}, centre + QPoint(20, 9));
+    QCOMPARE(button->left(), 40);
+    QCOMPARE(shell.main.boundsText(), QStringLiteral("40, 32, 64 x 25"));
     // Back in design mode the changes count as saved.
     QTest::mouseClick(shell.main.button("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(shell.main.modifiedText(), QString());
