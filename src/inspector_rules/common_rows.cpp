@@ -1,4 +1,5 @@
 #include "inspector_rules/common_rows.h"
+#include "inspector_rules/inspector_rows.h"
 
 namespace dd::inspector {
 namespace {
@@ -56,20 +57,9 @@ QList<InspectorRow> commonRows(const QList<QList<InspectorRow>> &perComponent)
 
 const InspectorRow *rowAtPath(const QList<InspectorRow> &rows, const QList<QByteArray> &path)
 {
-    const QList<InspectorRow> *level = &rows;
-    const InspectorRow *found = nullptr;
-    for (qsizetype depth = 0; depth < path.size(); ++depth) {
-        found = nullptr;
-        for (const InspectorRow &row : *level)
-            if (row.path.size() == depth + 1 && row.path.at(depth) == path.at(depth)) {
-                found = &row;
-                break;
-            }
-        if (!found)
-            return nullptr;
-        level = &found->children;
-    }
-    return found;
+    return descendRows(rows, path.size(), [&path](const InspectorRow &row, qsizetype depth) {
+        return row.path.size() == depth + 1 && row.path.at(depth) == path.at(depth);
+    });
 }
 
 } // namespace dd::inspector

@@ -186,14 +186,15 @@ QList<InspectorRow> inspectorRows(const Component &component, Tab tab, Language 
     return RowBuilder(component, tab, language).componentRows();
 }
 
-const InspectorRow *findRow(const QList<InspectorRow> &rows, const QString &displayedPath)
+const InspectorRow *descendRows(const QList<InspectorRow> &rows, qsizetype levels,
+                                const std::function<bool(const InspectorRow &row, qsizetype depth)> &matches)
 {
     const QList<InspectorRow> *level = &rows;
     const InspectorRow *found = nullptr;
-    for (const QString &name : displayedPath.split(QLatin1Char('.'))) {
+    for (qsizetype depth = 0; depth < levels; ++depth) {
         found = nullptr;
         for (const InspectorRow &row : *level)
-            if (row.name == name) {
+            if (matches(row, depth)) {
                 found = &row;
                 break;
             }
@@ -202,6 +203,13 @@ const InspectorRow *findRow(const QList<InspectorRow> &rows, const QString &disp
         level = &found->children;
     }
     return found;
+}
+
+const InspectorRow *findRow(const QList<InspectorRow> &rows, const QString &displayedPath)
+{
+    const QStringList names = displayedPath.split(QLatin1Char('.'));
+    return descendRows(rows, names.size(),
+                       [&names](const InspectorRow &row, qsizetype depth) { return row.name == names.at(depth); });
 }
 
 } // namespace dd::inspector
