@@ -1,9 +1,17 @@
 #include "assist/default_highlighter.h"
 
+#include <QDir>
+
 #include "assist/highlighter_writer.h"
+#include "dictionary/data_folder.h"
 #include "fileio/atomic_file.h"
 
 namespace dd::assist {
+
+QString highlighterFilePath(Language language)
+{
+    return QDir(dataFolder()).filePath(languageFacts(language).highlighterFileName);
+}
 
 namespace {
 

@@ -7,8 +7,12 @@
 #include <optional>
 
 #include "assist/highlighter_rules.h"
+#include "model/language.h"
 
 namespace dd::assist {
+
+// The rule file of `language` in the data folder.
+QString highlighterFilePath(Language language);
 
 HighlighterRules defaultHighlighterRules();
 // The default rule file, byte for byte.

@@ -24,11 +24,6 @@ constexpr qint64 kLargestRuleFile = 16 * 1024 * 1024;
 
 } // namespace
 
-QString highlighterFilePath(Language language)
-{
-    return QDir(dataFolder()).filePath(languageFacts(language).highlighterFileName);
-}
-
 CodeAssistance::CodeAssistance(QObject *parent)
     : QObject(parent), m_highlighter(new Highlighter(this)), m_popups(new CompletionPopups(this))
 {
@@ -39,7 +34,7 @@ CodeAssistance::~CodeAssistance() { m_highlighter->clearRules(); }
 void CodeAssistance::loadHighlighterRules(Language language, MessageBoxes &messages)
 {
     m_highlighter->clearRules();
-    const QString path = highlighterFilePath(language);
+    const QString path = assist::highlighterFilePath(language);
     const auto report = [&messages, &path](const QString &problem) {
         messages.error(QStringLiteral("Error"),
                        QStringLiteral("Highlighter rules %1: %2").arg(QDir::toNativeSeparators(path), problem));

@@ -63,7 +63,4 @@ private:
     QList<QPointer<SourceEditor>> m_editors;
 };
 
-// The rule file's path for `language` in the data folder.
-QString highlighterFilePath(Language language);
-
 } // namespace dd::gui

@@ -37,7 +37,7 @@ int writeDefaults(const Arguments &args)
     const dd::Language language =
         dd::languageNamed(args.options.value(QStringLiteral("language"), QStringLiteral("advpl"))).value_or(dd::Language::Advpl);
     const dd::LanguageFacts &facts = dd::languageFacts(language);
-    const QString rules = QDir(dd::dataFolder()).filePath(facts.highlighterFileName);
+    const QString rules = dd::assist::highlighterFilePath(language);
     if (!written(rules, dd::assist::writeDefaultHighlighter(rules)))
         return BadInput;
     if (facts.catalogueCompletion) {
